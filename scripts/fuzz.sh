@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for SEGRIX_FUZZ_SECONDS (default 60) seconds,
+# starting from its corpus in tests/fuzz/corpus/<name>. Not part of the README's commands.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh clang libclang-rt-14-dev
+seconds=${SEGRIX_FUZZ_SECONDS:-60}
+cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBUILD_TESTING=OFF -DSEGRIX_FUZZ=ON >/dev/null
+cmake --build build/fuzz -j"$(nproc)"
+for fuzzer in build/fuzz/tests/fuzz/fuzz_*; do
+    [ -x "$fuzzer" ] || continue
+    name=$(basename "$fuzzer")
+    corpus=tests/fuzz/corpus/$name
+    work=$(mktemp -d)
+    [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+    echo "== $name for ${seconds}s"
+    "$fuzzer" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 "$work" 2>&1 |
+        grep -E 'stat::number_of_executed_units|stat::peak_rss_mb|ERROR|SUMMARY|Done' || true
+    rm -rf "$work"
+    # libFuzzer exits non-zero on a crash; re-run the crash artefacts check via its exit status.
+done
