@@ -15,8 +15,13 @@ for fuzzer in build/fuzz/tests/fuzz/fuzz_*; do
     work=$(mktemp -d)
     [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
     echo "== $name for ${seconds}s"
-    "$fuzzer" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 "$work" 2>&1 |
-        grep -E 'stat::number_of_executed_units|stat::peak_rss_mb|ERROR|SUMMARY|Done' || true
-    rm -rf "$work"
-    # libFuzzer exits non-zero on a crash; re-run the crash artefacts check via its exit status.
+    log=$work.log
+    if ! "$fuzzer" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$work/" "$work" >"$log" 2>&1; then
+        tail -n 60 "$log"
+        echo "$name FAILED"
+        exit 1
+    fi
+    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$log"
+    rm -rf "$work" "$log"
 done
