@@ -1,0 +1,22 @@
+// Settings files on disk: a whole-file read, and an atomic replace through QSaveFile so that a failed
+// write never destroys the file that was there. The format itself is inifile.h's.
+#pragma once
+
+#include "platform/inifile.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+// A settings file that cannot be read or written; the message names the file and the reason.
+class SettingsFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A missing file reads as an empty document and creates nothing; one that exists but cannot be read
+// throws.
+IniDocument IniFileLoad(const QString& fileName);
+
+// Creates the file's directory with its missing parents, then replaces the file whole.
+void IniFileStore(const QString& fileName, const IniDocument& document);
