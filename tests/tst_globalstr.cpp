@@ -184,7 +184,8 @@ void TestGlobalStr::licenceTextsAreReflowed() {
     const QStringList gpl = crLfLines(globalstr::strrtllgpltext.defaultText());
     const qsizetype exception = gpl.indexOf(QStringLiteral("GCC RUNTIME LIBRARY EXCEPTION"));
     QVERIFY(exception > 0);
-    QVERIFY(gpl.indexOf(QStringLiteral("\t\t\tEND OF TERMS AND CONDITIONS")) < exception);
+    const qsizetype endOfTerms = gpl.indexOf(QStringLiteral("\t\t\tEND OF TERMS AND CONDITIONS"));
+    QVERIFY(endOfTerms > 0 && endOfTerms < exception);
     QCOMPARE(gpl.mid(exception, 4), QStringList({QStringLiteral("GCC RUNTIME LIBRARY EXCEPTION"), QString(),
                                                  QStringLiteral("Version 3.1, 31 March 2009"), QString()}));
     QCOMPARE(gpl.last(),
