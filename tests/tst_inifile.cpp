@@ -120,6 +120,9 @@ void TestIniFile::write_data() {
         << QByteArray("stray=1\r\n\r\n[Params]\r\njust text\r\na=2\r\n");
     QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF[Params]\na=1") << Writes{{"a", "2"}}
                                           << QByteArray("\xEF\xBB\xBF[Params]\r\na=2\r\n");
+    QTest::newRow("a later line that starts like a byte-order mark stays a line")
+        << QByteArray("\n\xEF\xBB\xBF[Params]\nb=0") << Writes{{"a", "1"}}
+        << QByteArray("\r\n\xEF\xBB\xBF[Params]\r\nb=0\r\n\r\n[Params]\r\na=1\r\n");
     QTest::newRow("line breaks in a value cannot add lines")
         << QByteArray() << Writes{{"a", "x\r\n[Q]\ny=1"}} << QByteArray("[Params]\r\na=x  [Q] y=1\r\n");
 }

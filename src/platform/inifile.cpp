@@ -117,6 +117,8 @@ std::string IniDocument::Text() const {
     std::string text;
     if (byteOrderMark_)
         text += kByteOrderMark;
+    else if (!preamble_.empty() && preamble_.front().starts_with(kByteOrderMark))
+        text += kLineEnd; // a stray line that begins like a byte-order mark must not become one
     auto addLine = [&text](std::string_view a, std::string_view b = {}, std::string_view c = {}) {
         text.append(a).append(b).append(c).append(kLineEnd);
     };
