@@ -1,5 +1,14 @@
 // The Help menu.
 #include "editor/view.h"
 
-// Help, About: opens a new About window owned by this one, without blocking the editor. (About window)
-void TFormView::MenuItem_HelpAboutClick() {}
+#include "about/about.h"
+
+// Help, About: every use opens a further About window. This window owns it, so it is freed with the editor;
+// closing it only hides it, and no reference is kept here.
+void TFormView::MenuItem_HelpAboutClick() {
+    auto* about = new TFormAbout(this);
+    // Shown on top without blocking the editor.
+    about->show();
+    about->raise();
+    about->activateWindow();
+}

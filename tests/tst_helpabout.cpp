@@ -1,0 +1,56 @@
+// Help, About on the editor window: each use opens a further About window that the editor owns.
+#include "about/about.h"
+#include "editor/view.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTest>
+
+class TestHelpAbout : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void eachClickOpensAnotherWindow();
+};
+
+// The editor keeps its settings in the user's configuration; the test must not touch the real one.
+void TestHelpAbout::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestHelpAbout::eachClickOpensAnotherWindow() {
+    QPointer<TFormView> editor = new TFormView(nullptr);
+    editor->show();
+    auto* helpAbout = editor->findChild<QAction*>(QStringLiteral("MenuItem_HelpAbout"));
+    QVERIFY(helpAbout);
+
+    for (int click = 0; click < 3; ++click)
+        helpAbout->trigger();
+    const QList<TFormAbout*> abouts = editor->findChildren<TFormAbout*>();
+    QCOMPARE(abouts.size(), 3);
+    QList<QPointer<TFormAbout>> windows;
+    for (TFormAbout* about : abouts) {
+        QVERIFY(about->isVisible());
+        QVERIFY(about->isWindow());
+        windows.append(about);
+    }
+
+    for (TFormAbout* about : abouts)
+        QVERIFY(about->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    for (const auto& about : windows) {
+        QVERIFY(about);
+        QVERIFY(about->isHidden());
+    }
+
+    // The closed windows go with the editor.
+    delete editor;
+    for (const auto& about : windows)
+        QVERIFY(!about);
+}
+
+QTEST_MAIN(TestHelpAbout)
+#include "tst_helpabout.moc"
