@@ -1,0 +1,80 @@
+#include "platform/catalogue.h"
+
+#include <fstream>
+
+namespace {
+
+std::string asciiLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return lower;
+}
+
+// try_emplace keeps the first entry for a key.
+void indexAdd(std::map<std::string, std::size_t, std::less<>>& index, std::string key, std::size_t row) {
+    if (!key.empty())
+        index.try_emplace(std::move(key), row);
+}
+
+} // namespace
+
+Catalogue::Catalogue(CatalogueFormat format, std::vector<CatalogueEntry> entries)
+    : format_(format), entries_(std::move(entries)) {
+    for (std::size_t row = 0; row < entries_.size(); ++row) {
+        const CatalogueEntry& entry = entries_[row];
+        // The header entry (empty msgid) translates nothing.
+        if (entry.original.empty())
+            continue;
+        if (format_ == CatalogueFormat::Po) {
+            indexAdd(byIdentifier_, asciiLower(entry.context), row);
+            for (const std::string& reference : entry.references)
+                indexAdd(byIdentifier_, asciiLower(reference), row);
+        }
+        indexAdd(byOriginal_, entry.original, row);
+    }
+}
+
+const CatalogueEntry* Catalogue::find(std::string_view identifier, std::string_view defaultText) const {
+    if (format_ == CatalogueFormat::Po)
+        if (const auto it = byIdentifier_.find(asciiLower(identifier)); it != byIdentifier_.end())
+            return &entries_[it->second];
+    if (const auto it = byOriginal_.find(defaultText); it != byOriginal_.end())
+        return &entries_[it->second];
+    return nullptr;
+}
+
+std::optional<std::string> Catalogue::Translate(std::string_view identifier,
+                                                std::string_view defaultText) const {
+    const CatalogueEntry* entry = find(identifier, defaultText);
+    if (!entry || entry->fuzzy || entry->badFormat || entry->translation.empty())
+        return std::nullopt;
+    return entry->translation;
+}
+
+std::optional<Catalogue> CatalogueRead(const std::filesystem::path& path, CatalogueFormat format) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    // Read in bounded steps rather than trusting the size the file system reports: the file may grow.
+    std::string bytes;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, std::size_t(in.gcount()));
+        if (bytes.size() > catalogueFileSizeMax)
+            return std::nullopt;
+    }
+    if (in.bad())
+        return std::nullopt;
+    return format == CatalogueFormat::Po ? PoParse(bytes) : MoParse(bytes);
+}
+
+void CatalogueApply(const Catalogue& catalogue, std::span<globalstr::TranslatableText* const> texts) {
+    for (globalstr::TranslatableText* text : texts) {
+        if (auto translation = catalogue.Translate(text->identifier(), text->defaultText()))
+            text->set(std::move(*translation));
+        else
+            text->reset();
+    }
+}
