@@ -1,0 +1,149 @@
+// The picture in the window: what the refresh tick paints and shows on Image1, the presses that switch
+// strokes, and the pointer over them.
+#include "viewfixture.h"
+
+#include "editor/picturebox.h"
+
+namespace {
+
+const QColor Gray(0x80, 0x80, 0x80);
+const QColor White(Qt::white);
+const QColor Red(Qt::red);
+const QColor Black(Qt::black);
+
+QColor shown(const ViewFixture& f, int x, int y) {
+    return QColor(static_cast<PictureBox*>(f.image())->picture().pixel(x, y));
+}
+
+int countOf(const ViewFixture& f, const QRect& area, const QColor& colour) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += shown(f, x, y) == colour;
+    return n;
+}
+
+// Inside the top bar A1 (row 0), around its label position (109, 33).
+const QRect A1Label(109, 33, 14, 12);
+
+} // namespace
+
+class TestViewPicture : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void nothingBeforeShow();
+    void strokesAndBackground();
+    void typeDecidesStrokes();
+    void press_data();
+    void press();
+    void pointer();
+    void labels();
+};
+
+// A tick before the first show has no bitmap: it draws nothing, shows nothing and does not fail.
+void TestViewPicture::nothingBeforeShow() {
+    ViewFixture f(false);
+    f.tick();
+    QVERIFY(Bmp.isNull());
+    QVERIFY(static_cast<PictureBox*>(f.image())->picture().isNull());
+    QCOMPARE(f.code()->text(), QString("0x00"));
+}
+
+void TestViewPicture::strokesAndBackground() {
+    ViewFixture f;
+    f.tick();
+    QCOMPARE(shown(f, 0, 0), Gray);
+    QCOMPARE(shown(f, 199, 279), Gray);
+    QCOMPARE(shown(f, 100, 140), White); // middle bar G1
+    QCOMPARE(shown(f, 175, 239), White); // DP1's centre
+    QCOMPARE(shown(f, 69, 29), Black);   // a vertex of the top bar: outline
+    QCOMPARE(countOf(f, A1Label, Black), 0);
+
+    f.press({100, 140});
+    QCOMPARE(shown(f, 100, 140), White); // not before the tick
+    f.tick();
+    QCOMPARE(shown(f, 100, 140), Red);
+    QCOMPARE(shown(f, 61, 129), Black); // the lit stroke keeps its black outline
+    QCOMPARE(shown(f, 100, 127), Gray);
+}
+
+// DP1 belongs to the 8-segment type, not to the 7- or 16-segment type; DP2 only to the 18-segment type.
+void TestViewPicture::typeDecidesStrokes() {
+    ViewFixture f;
+    f.radio("Seg7")->setChecked(true);
+    f.tick();
+    QCOMPARE(shown(f, 175, 239), Gray);
+    QCOMPARE(shown(f, 28, 40), Gray);
+    f.radio("Seg18")->setChecked(true);
+    f.tick();
+    QCOMPARE(shown(f, 175, 239), White);
+    QCOMPARE(shown(f, 28, 40), White);
+    QCOMPARE(shown(f, 115, 40), Gray); // the gap between A1 and A2
+}
+
+void TestViewPicture::press_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("row"); // -1: nothing flips
+    QTest::newRow("8: whole top bar") << "Seg8" << QPoint(115, 40) << Qt::LeftButton << 0;
+    QTest::newRow("16: gap between A1 and A2") << "Seg16" << QPoint(115, 40) << Qt::LeftButton << -1;
+    QTest::newRow("16: left half") << "Seg16" << QPoint(113, 40) << Qt::LeftButton << 1;
+    QTest::newRow("16: right half, right button") << "Seg16" << QPoint(119, 40) << Qt::RightButton << 2;
+    QTest::newRow("8: vertex") << "Seg8" << QPoint(69, 29) << Qt::MiddleButton << 0;
+    QTest::newRow("7: DP1 not in the type") << "Seg7" << QPoint(175, 239) << Qt::LeftButton << -1;
+    QTest::newRow("18: DP2") << "Seg18" << QPoint(17, 40) << Qt::LeftButton << 20;
+    QTest::newRow("corner") << "Seg18" << QPoint(0, 0) << Qt::LeftButton << -1;
+}
+
+void TestViewPicture::press() {
+    QFETCH(QString, type);
+    QFETCH(QPoint, at);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, row);
+    ViewFixture f;
+    f.radio(type)->setChecked(true);
+    f.press(at, button);
+    for (int r = 0; r < StrokeCount; ++r)
+        QVERIFY2(Seg.Strokes[r].Lit == (r == row), qPrintable(QString::number(r)));
+    f.press(at, button); // a second press switches it back
+    for (const TSegStroke& stroke : Seg.Strokes)
+        QVERIFY(!stroke.Lit);
+}
+
+void TestViewPicture::pointer() {
+    ViewFixture f;
+    QWidget* image = f.image();
+    QTest::mouseMove(image, {100, 140});
+    QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(image, {100, 127}); // into a gap
+    QVERIFY(!image->testAttribute(Qt::WA_SetCursor));
+    // 7 segments: DP1's circle is no stroke, the pointer stays plain there.
+    f.radio("Seg7")->setChecked(true);
+    QTest::mouseMove(image, {175, 239});
+    QVERIFY(!image->testAttribute(Qt::WA_SetCursor));
+    // Only the picture's cursor changes.
+    QTest::mouseMove(image, {100, 140});
+    QVERIFY(!f.view->testAttribute(Qt::WA_SetCursor));
+}
+
+// Labels: black on white on an unlit stroke, white on red on a lit one; gone again when switched off.
+void TestViewPicture::labels() {
+    ViewFixture f;
+    f.labelSwitch()->setChecked(true);
+    QVERIFY(Seg.ShowLabels);
+    f.tick();
+    QVERIFY(countOf(f, A1Label, Black) > 0);
+    f.press({109, 40});
+    f.tick();
+    QCOMPARE(countOf(f, A1Label, Black), 0);
+    QVERIFY(countOf(f, A1Label, White) > 0);
+    QVERIFY(countOf(f, A1Label, Red) > 0);
+    f.labelSwitch()->setChecked(false);
+    QVERIFY(!Seg.ShowLabels);
+    f.tick();
+    QCOMPARE(countOf(f, A1Label, White), 0);
+}
+
+QTEST_MAIN(TestViewPicture)
+#include "tst_viewpicture.moc"

@@ -1,0 +1,68 @@
+// A shown editor window for the window tests, reached through its component names, with the timer
+// stopped so that each test runs the refresh tick itself. Resets the program's globals on destruction.
+#pragma once
+
+#include "editor/picture.h"
+#include "editor/segmodel.h"
+#include "editor/view.h"
+#include "shell/globalstr.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+struct ViewFixture {
+    std::unique_ptr<TFormView> view;
+
+    explicit ViewFixture(bool show = true) : view(std::make_unique<TFormView>(nullptr)) {
+        timer()->stop();
+        if (show) {
+            view->show();
+            if (!QTest::qWaitForWindowExposed(view.get()))
+                qFatal("the window was not shown");
+        }
+    }
+    ~ViewFixture() {
+        view.reset();
+        Seg = TSeg{};
+        Bmp = QImage();
+        ShowHidden = false;
+        HiddenKeyCount = 0;
+        globalstr::resetAll();
+    }
+
+    template <typename T> T* child(const QString& name) const {
+        T* found = view->findChild<T*>(name);
+        if (!found)
+            qFatal("no component %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit* edit(const QString& suffix) const { return child<QLineEdit>("Edit_" + suffix); }
+    QLabel* label(const QString& suffix) const { return child<QLabel>("Label_" + suffix); }
+    QRadioButton* radio(const QString& name) const { return child<QRadioButton>("RadioButton_" + name); }
+    QCheckBox* labelSwitch() const { return child<QCheckBox>("CheckBox_Labels"); }
+    QWidget* image() const { return child<QWidget>("Image1"); }
+    QLabel* code() const { return child<QLabel>("Label_Code_Result"); }
+    QTimer* timer() const { return child<QTimer>("Timer_PinMapping"); }
+
+    void tick() const { view->Timer_PinMappingTimer(); }
+
+    // Red when the pin check flagged the field, judged by the colour of its label as shown.
+    bool isRed(const QString& suffix) const {
+        return label(suffix)->palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::red);
+    }
+
+    // A press over the picture in its own coordinates.
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) const {
+        QTest::mouseClick(image(), button, Qt::NoModifier, at);
+    }
+};
+
+// The 18 segment names, in the order of the pin table.
+inline const QStringList AllPinSuffixes = {"A1", "A2", "B", "C", "D1", "D2", "E", "F",   "G1",
+                                           "G2", "H",  "J", "K", "L",  "M",  "N", "DP1", "DP2"};
