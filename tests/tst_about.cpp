@@ -1,5 +1,6 @@
 // The About window on its own: captions, version labels, the licence page and its sizes.
 #include "about/about.h"
+#include "platform/errorreport.h"
 #include "shell/globalstr.h"
 
 #include <QLabel>
@@ -25,11 +26,23 @@ std::string longText(const std::string& head) {
     return text;
 }
 
+// Records the reports of errors that end a handler instead of asking the user.
+class RecordingReporter : public ErrorReporter {
+public:
+    QStringList texts;
+    ErrorChoice Ask(const QString&, const QString& text) override {
+        texts.append(text);
+        return ErrorChoice::Ignore;
+    }
+};
+
 } // namespace
 
 class TestAbout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void newWindowShowsAboutPage();
     void showingAgainAddsNothing();
@@ -48,10 +61,20 @@ private:
         return widget;
     }
     QWidget owner;
+    RecordingReporter reporter;
 };
+
+void TestAbout::initTestCase() {
+    ErrorReporterSet(&reporter);
+}
+
+void TestAbout::cleanupTestCase() {
+    ErrorReporterSet(nullptr);
+}
 
 void TestAbout::cleanup() {
     globalstr::resetAll();
+    reporter.texts.clear();
 }
 
 void TestAbout::newWindowShowsAboutPage() {
@@ -81,6 +104,7 @@ void TestAbout::newWindowShowsAboutPage() {
     for (int row = 0; row < 4; ++row)
         QCOMPARE(list->item(row)->text(), expected[row]);
     QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(reporter.texts.isEmpty());
 }
 
 void TestAbout::showingAgainAddsNothing() {
@@ -113,9 +137,11 @@ void TestAbout::missingVersionKey() {
     std::erase_if(entries, [&](const auto& e) { return e.first == missing.toStdString(); });
 
     TFormAbout about(&owner, VersionStringTable(entries));
-    const QByteArray message = "Key '" + missing.toUtf8() + "' not found";
-    QTest::ignoreMessage(QtWarningMsg, message.constData());
     about.show();
+
+    // Reported like any error that ends a handler, and the window stays open.
+    QCOMPARE(reporter.texts.size(), 1);
+    QVERIFY(reporter.texts.first().startsWith("Key '" + missing + "' not found."));
 
     // The show handler stops at the missing key; the captions before it are in place.
     QCOMPARE(part<QLabel>(about, "Label_AppName")->text(), name);
