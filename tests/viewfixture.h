@@ -11,15 +11,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
 
 struct ViewFixture {
+    // Every window starts without a settings file, and nothing is written to the user's configuration.
+    QTemporaryDir configHome;
     std::unique_ptr<TFormView> view;
 
-    explicit ViewFixture(bool show = true) : view(std::make_unique<TFormView>(nullptr)) {
+    explicit ViewFixture(bool show = true) {
+        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+        view = std::make_unique<TFormView>(nullptr);
         timer()->stop();
         if (show) {
             view->show();

@@ -57,6 +57,9 @@ void TFormView::LayoutComplete() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui->Separator1->setSeparator(true);
+    // Captions come from translation catalogues: a "<" in one is text, not markup.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
 
     for (QLabel* heading :
          {ui->Label_SegMentNum, ui->Label_Configure, ui->Label_PinMapping, ui->Label_Labels, ui->Label_Code})
