@@ -10,6 +10,7 @@
 //   view_help.cpp      the Help menu
 #pragma once
 
+#include "platform/propstorage.h"
 #include "shell/i18n.h"
 
 #include <QPoint>
@@ -24,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 class QColor;
+class QTime;
 struct PinField;
 
 namespace Ui {
@@ -44,6 +46,24 @@ public:
 
     // The letter key whose presses switch the hidden text on.
     static constexpr int HiddenTextKey = Qt::Key_S;
+
+    // File, Load and File, Save once a file is chosen; a failure is shown in a message box.
+    void SettingsLoad(const QString& fileName);
+    void SettingsSave(const QString& fileName);
+    // The default settings file: configuration folder, application name, the name's part before its
+    // first ".", "config.ini". The application name is the program file's name without its last extension.
+    static QString DefaultSettingsFileName(const QString& configLocation, const QString& programFile);
+    // The name that File, Save proposes at `time`: segrix_config1437.ini at 14:37.
+    static QString SettingsFileNameProposed(const QTime& time);
+
+    // The stored properties, in the order of writing and restoring; the last names no component.
+    static constexpr const char* SessionProperties =
+        "CheckBox_Labels.Checked;Edit_A1.Text;Edit_A2.Text;Edit_B.Text;Edit_C.Text;Edit_D1.Text;Edit_D2.Text;"
+        "Edit_DP1.Text;Edit_DP2.Text;Edit_E.Text;Edit_F.Text;Edit_G1.Text;Edit_G2.Text;Edit_H.Text;Edit_J."
+        "Text;"
+        "Edit_K.Text;Edit_L.Text;Edit_M.Text;Edit_N.Text;RadioButton_CA.Checked;RadioButton_CC.Checked;"
+        "RadioButton_Seg15.Checked;RadioButton_Seg16.Checked;RadioButton_Seg17.Checked;"
+        "RadioButton_Seg18.Checked;RadioButton_Seg7.Checked;RadioButton_Seg8.Checked;TimesCount.Value";
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -101,11 +121,15 @@ private:
     void MenuItem_FileLoadClick();
     void MenuItem_FileSaveClick();
     void MenuItem_FileExitClick();
+    QString SettingsFileUse(const QString& fileName, void (TIniPropStorage::*operation)());
+    void SettingsErrorShow(const QString& message);
 
     // view_help.cpp
     void MenuItem_HelpAboutClick();
 
     std::unique_ptr<Ui::TFormView> ui;
+    // Off except around its own reads and writes, and from the close box to the end of the run.
+    TIniPropStorage IniPropStorage1{this, QString::fromLatin1(SessionProperties)};
     QTimer* Timer_PinMapping;
     // In the order of the window's components: Edit_A1, Edit_B, Edit_C, Edit_D1, Edit_A2, Edit_D2, ...
     std::vector<PinPair> PinPairs;

@@ -52,8 +52,6 @@ std::string Utf8(const QString& text) {
 
 } // namespace
 
-TIniPropStorage::TIniPropStorage(QWidget* form) : form_(form) {}
-
 std::vector<TIniPropStorage::Property> TIniPropStorage::Properties() const {
     std::vector<Property> properties;
     const QStringList entries = sessionProperties_.split(QLatin1Char(';'));

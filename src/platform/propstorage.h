@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -22,7 +23,8 @@ class QWidget;
 class TIniPropStorage {
 public:
     // `form` is the window whose descendants the property list names; it must outlive the storage.
-    explicit TIniPropStorage(QWidget* form);
+    explicit TIniPropStorage(QWidget* form, QString sessionProperties = {})
+        : form_(form), sessionProperties_(std::move(sessionProperties)) {}
 
     bool Active() const { return active_; }
     void SetActive(bool active) { active_ = active; }
@@ -61,9 +63,9 @@ private:
     static void Apply(const Property& property, const std::string& value);
 
     QWidget* form_;
+    QString sessionProperties_;
     bool active_ = false;
     QString iniFileName_;
     QString iniSection_ = QStringLiteral("Params");
-    QString sessionProperties_;
     std::function<void()> onRestoreProperties_;
 };

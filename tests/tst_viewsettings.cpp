@@ -1,0 +1,346 @@
+// The editor's settings across runs and the File menu's acting parts, on the real window. Each test's
+// "run" is a window shown and destroyed; the configuration folder is a temporary one.
+#include "viewfixture.h"
+
+#include "editor/displaytype.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTime>
+
+namespace {
+
+QByteArray ReadAll(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString& fileName, const QByteArray& bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(fileName).path()));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The settings of a first run, in the order of writing.
+const QByteArray kDefaults =
+    "[Params]\r\n"
+    "CheckBox_Labels_Checked=0\r\nEdit_A1_Text=7\r\nEdit_A2_Text=16\r\nEdit_B_Text=6\r\n"
+    "Edit_C_Text=5\r\nEdit_D1_Text=4\r\nEdit_D2_Text=15\r\nEdit_DP1_Text=0\r\n"
+    "Edit_DP2_Text=17\r\nEdit_E_Text=3\r\nEdit_F_Text=2\r\nEdit_G1_Text=1\r\n"
+    "Edit_G2_Text=10\r\nEdit_H_Text=14\r\nEdit_J_Text=13\r\nEdit_K_Text=12\r\n"
+    "Edit_L_Text=11\r\nEdit_M_Text=9\r\nEdit_N_Text=8\r\nRadioButton_CA_Checked=0\r\n"
+    "RadioButton_CC_Checked=1\r\nRadioButton_Seg15_Checked=0\r\n"
+    "RadioButton_Seg16_Checked=0\r\nRadioButton_Seg17_Checked=0\r\n"
+    "RadioButton_Seg18_Checked=0\r\nRadioButton_Seg7_Checked=0\r\n"
+    "RadioButton_Seg8_Checked=1\r\n";
+
+const QStringList kTypes = {"Seg7", "Seg8", "Seg15", "Seg16", "Seg17", "Seg18"};
+
+QStringList CheckedTypes(const ViewFixture& f) {
+    QStringList checked;
+    for (const QString& type : kTypes)
+        if (f.radio(type)->isChecked())
+            checked.append(type);
+    return checked;
+}
+
+// A run of the program: the window shown with the test's configuration folder, where the window
+// fixture would give it a fresh one, so that one run finds what the run before it wrote.
+struct Run : ViewFixture {
+    explicit Run(const QString& configHome) : ViewFixture(false) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
+        view->show();
+        if (!QTest::qWaitForWindowExposed(view.get()))
+            qFatal("the window was not shown");
+    }
+};
+
+// Answers the next message box and keeps its text, so a handler that reports an error does not block.
+struct MessageBoxCatcher {
+    QString Text;
+    QTimer Timer;
+    MessageBoxCatcher() {
+        QObject::connect(&Timer, &QTimer::timeout, &Timer, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Text = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        Timer.start(10);
+    }
+};
+
+} // namespace
+
+class TestViewSettings : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void defaultFileName_data();
+    void defaultFileName();
+    void proposedName_data();
+    void proposedName();
+    void firstRunWritesDefaults();
+    void closeBoxKeepsSettingsForTheNextRun();
+    void fileExitWritesNothing();
+    void unreadableDefaultFile();
+    void failedSaveAtExit();
+    void load_data();
+    void load();
+    void loadedSettingsReachTheDefaultFileAtClose();
+    void saveIntoForeignFile();
+    void saveFailureLosesNothing();
+
+private:
+    QTemporaryDir config_;
+    QString defaultFile_;
+    QString file(const QString& name) const { return config_.filePath(QStringLiteral("user/") + name); }
+};
+
+void TestViewSettings::initTestCase() {
+    QVERIFY(config_.isValid());
+    defaultFile_ = config_.filePath(QStringLiteral("tst_viewsettings/tst_viewsettings/config.ini"));
+}
+
+void TestViewSettings::init() {
+    // A close box outside a message loop leaves the loop's end pending, and every modal loop would return
+    // at once; a short run of the main loop clears it, as the end of a real run does.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    for (const QString& entry : QDir(config_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        QFileInfo info(config_.filePath(entry));
+        QVERIFY(info.isDir() ? QDir(info.filePath()).removeRecursively() : QFile::remove(info.filePath()));
+    }
+}
+
+void TestViewSettings::defaultFileName_data() {
+    QTest::addColumn<QString>("programFile");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << "/usr/bin/segrix"
+                           << "/c/segrix/segrix/config.ini";
+    QTest::newRow("with an extension") << "/opt/tool.exe"
+                                       << "/c/tool/tool/config.ini";
+    QTest::newRow("two dots") << "/opt/tool.beta.exe"
+                              << "/c/tool.beta/tool/config.ini";
+}
+
+void TestViewSettings::defaultFileName() {
+    QFETCH(QString, programFile);
+    QFETCH(QString, expected);
+    QCOMPARE(TFormView::DefaultSettingsFileName(QStringLiteral("/c"), programFile), expected);
+}
+
+void TestViewSettings::proposedName_data() {
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("09:05") << QTime(9, 5, 59) << "segrix_config0905.ini";
+    QTest::newRow("14:37") << QTime(14, 37) << "segrix_config1437.ini";
+    QTest::newRow("midnight") << QTime(0, 0) << "segrix_config0000.ini";
+}
+
+void TestViewSettings::proposedName() {
+    QFETCH(QTime, time);
+    QFETCH(QString, expected);
+    QCOMPARE(TFormView::SettingsFileNameProposed(time), expected);
+}
+
+// The file is written when the window is destroyed after the close box, not at the close itself.
+void TestViewSettings::firstRunWritesDefaults() {
+    {
+        Run f(config_.path());
+        QCOMPARE(CheckedTypes(f), QStringList("Seg8"));
+        QVERIFY(f.radio("CC")->isChecked());
+        f.view->close();
+        QVERIFY(!QFile::exists(defaultFile_));
+    }
+    QCOMPARE(ReadAll(defaultFile_), kDefaults);
+}
+
+void TestViewSettings::closeBoxKeepsSettingsForTheNextRun() {
+    {
+        Run f(config_.path());
+        f.radio("Seg16")->setChecked(true);
+        f.radio("CA")->setChecked(true);
+        f.labelSwitch()->setChecked(true);
+        f.edit("A1")->setText("12");
+        f.view->close();
+    }
+    Run f(config_.path());
+    QCOMPARE(CheckedTypes(f), QStringList("Seg16"));
+    QVERIFY(f.radio("CA")->isChecked());
+    QCOMPARE(f.edit("A1")->text(), QString("12"));
+    // The change handlers ran during the restore.
+    QCOMPARE(Seg.SegMax, DisplayTypes[3].SegMax);
+    QVERIFY(Seg.ShowLabels);
+    QVERIFY(f.edit("A2")->isEnabled());
+    QVERIFY(!f.edit("DP1")->isEnabled());
+}
+
+void TestViewSettings::fileExitWritesNothing() {
+    QByteArray before = kDefaults;
+    before.replace("Edit_B_Text=6", "Edit_B_Text=9");
+    WriteAll(defaultFile_, before);
+    {
+        Run f(config_.path());
+        QCOMPARE(f.edit("B")->text(), QString("9"));
+        f.radio("Seg7")->setChecked(true);
+        f.edit("B")->setText("1");
+        f.child<QAction>("MenuItem_FileExit")->trigger();
+    }
+    QCOMPARE(ReadAll(defaultFile_), before);
+    Run f(config_.path());
+    QCOMPARE(CheckedTypes(f), QStringList("Seg8"));
+    QCOMPARE(f.edit("B")->text(), QString("9"));
+}
+
+// A default file that cannot be read is reported; the window opens with its start values, and the
+// storage is off again, so the end of the run writes nothing.
+void TestViewSettings::unreadableDefaultFile() {
+    QVERIFY(QDir().mkpath(defaultFile_));
+    MessageBoxCatcher box;
+    {
+        Run f(config_.path());
+        QVERIFY2(box.Text.startsWith(QString("Could not read \"%1\": ").arg(defaultFile_)),
+                 qPrintable(box.Text));
+        QCOMPARE(CheckedTypes(f), QStringList("Seg8"));
+        QCOMPARE(f.edit("A1")->text(), QString("7"));
+    }
+    QVERIFY(QFileInfo(defaultFile_).isDir());
+}
+
+void TestViewSettings::failedSaveAtExit() {
+    const QString folder = config_.filePath(QStringLiteral("tst_viewsettings"));
+    WriteAll(folder, "not a folder");
+    Run f(config_.path());
+    f.view->close();
+    QTest::ignoreMessage(
+        QtWarningMsg, qPrintable(QString("Could not create directory \"%1/tst_viewsettings/\"").arg(folder)));
+    f.view.reset();
+    QCOMPARE(ReadAll(folder), QByteArray("not a folder"));
+}
+
+void TestViewSettings::load_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("a1");
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<bool>("commonCathode");
+
+    QTest::newRow("lower-case names, blanks around =")
+        << QByteArray("[params]\r\nedit_a1_text = 5\r\n") << "5" << QStringList("Seg8") << true;
+    QTest::newRow("quoted value") << QByteArray("[Params]\nEdit_A1_Text='12'\n") << "12"
+                                  << QStringList("Seg8") << true;
+    QTest::newRow("no section Params") << QByteArray("[Other]\nEdit_A1_Text=5\nRadioButton_Seg7_Checked=1\n")
+                                       << "7" << QStringList("Seg8") << true;
+    QTest::newRow("every type 0") << QByteArray(
+                                         "[Params]\nRadioButton_Seg7_Checked=0\nRadioButton_Seg8_Checked=0\n"
+                                         "RadioButton_Seg15_Checked=0\nRadioButton_Seg16_Checked=0\n"
+                                         "RadioButton_Seg17_Checked=0\nRadioButton_Seg18_Checked=0\n")
+                                  << "7" << QStringList() << true;
+    QTest::newRow("both polarities 1")
+        << QByteArray("[Params]\nRadioButton_CA_Checked=1\nRadioButton_CC_Checked=1\n") << "7"
+        << QStringList("Seg8") << true;
+    QTest::newRow("common anode, 17 segments")
+        << QByteArray(
+               "[Params]\nRadioButton_CA_Checked=1\nRadioButton_CC_Checked=0\nRadioButton_Seg17_Checked=1\n")
+        << "7" << QStringList("Seg17") << false;
+}
+
+void TestViewSettings::load() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, a1);
+    QFETCH(QStringList, types);
+    QFETCH(bool, commonCathode);
+
+    WriteAll(file("load.ini"), content);
+    Run f(config_.path());
+    f.view->SettingsLoad(file("load.ini"));
+    QCOMPARE(f.edit("A1")->text(), a1);
+    QCOMPARE(f.edit("B")->text(), QString("6"));
+    QCOMPARE(CheckedTypes(f), types);
+    QCOMPARE(f.radio("CC")->isChecked(), commonCathode);
+    QCOMPARE(f.radio("CA")->isChecked(), !commonCathode);
+    QCOMPARE(Seg.Polarity == 0, commonCathode);
+    if (types.isEmpty()) {
+        for (const QString& suffix : AllPinSuffixes)
+            QVERIFY2(f.edit(suffix)->isEnabled(), qPrintable(suffix));
+    }
+    QCOMPARE(ReadAll(file("load.ini")), content);
+    // The storage is off again: a window destroyed without the close box writes nothing.
+    f.view.reset();
+    QVERIFY(!QFile::exists(defaultFile_));
+}
+
+// File, Load changes the current settings only; the close box then writes them to the default file,
+// never to the loaded one.
+void TestViewSettings::loadedSettingsReachTheDefaultFileAtClose() {
+    const QByteArray loaded("[Params]\nEdit_A1_Text=11\nRadioButton_Seg15_Checked=1\n");
+    WriteAll(file("load.ini"), loaded);
+    {
+        Run f(config_.path());
+        f.view->SettingsLoad(file("load.ini"));
+        f.edit("B")->setText("3");
+        f.view->close();
+    }
+    QCOMPARE(ReadAll(file("load.ini")), loaded);
+    QByteArray expected = kDefaults;
+    expected.replace("Edit_A1_Text=7", "Edit_A1_Text=11")
+        .replace("Edit_B_Text=6", "Edit_B_Text=3")
+        .replace("RadioButton_Seg15_Checked=0", "RadioButton_Seg15_Checked=1")
+        .replace("RadioButton_Seg8_Checked=1", "RadioButton_Seg8_Checked=0");
+    QCOMPARE(ReadAll(defaultFile_), expected);
+}
+
+void TestViewSettings::saveIntoForeignFile() {
+    WriteAll(file("mine.ini"),
+             "; my notes\r\n[Wiring]\r\nboard = rev2\r\n\r\n[params]\r\nEdit_A1_Text=1\r\n");
+    {
+        Run f(config_.path());
+        f.edit("A1")->setText("2");
+        f.view->SettingsSave(file("mine.ini"));
+    }
+    QByteArray params = kDefaults;
+    params.replace("Edit_A1_Text=7\r\n", "").replace("[Params]\r\n", "[params]\r\nEdit_A1_Text=2\r\n");
+    QCOMPARE(ReadAll(file("mine.ini")), "; my notes\r\n\r\n[Wiring]\r\nboard=rev2\r\n\r\n" + params);
+    QVERIFY(!QFile::exists(defaultFile_));
+}
+
+// A file that cannot be written is reported, keeps its content, and the window works on.
+void TestViewSettings::saveFailureLosesNothing() {
+    // Its replacement's temporary name is too long for the file system, so the replace fails even as root.
+    const QString target = file(QString(250, QLatin1Char('s')));
+    WriteAll(target, "[Params]\r\nEdit_A1_Text=16\r\n");
+    Run f(config_.path());
+    {
+        MessageBoxCatcher box;
+        f.view->SettingsSave(target);
+        QVERIFY2(box.Text.startsWith(QString("Could not write \"%1\": ").arg(target)), qPrintable(box.Text));
+    }
+    QCOMPARE(ReadAll(target), QByteArray("[Params]\r\nEdit_A1_Text=16\r\n"));
+    {
+        MessageBoxCatcher box;
+        f.view->SettingsSave(file("new/folder/x.ini")); // missing folders are created
+        QVERIFY(box.Text.isEmpty());
+    }
+    QVERIFY(ReadAll(file("new/folder/x.ini")).startsWith("[Params]\r\n"));
+    WriteAll(file("plain"), "x");
+    {
+        MessageBoxCatcher box;
+        f.view->SettingsSave(file("plain/x.ini"));
+        QCOMPARE(box.Text, QString("Could not create directory \"%1/\"").arg(file("plain")));
+    }
+    f.edit("A1")->setText("4");
+    f.view->close();
+    f.view.reset();
+    QVERIFY(ReadAll(defaultFile_).contains("\r\nEdit_A1_Text=4\r\n"));
+}
+
+QTEST_MAIN(TestViewSettings)
+#include "tst_viewsettings.moc"
