@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTime>
@@ -74,6 +75,22 @@ struct MessageBoxCatcher {
     }
 };
 
+// Runs `act` on the next file dialog, once it is open; the dialog is closed in any case.
+struct FileDialogCatcher {
+    QTimer Timer;
+    explicit FileDialogCatcher(std::function<void(QFileDialog*)> act) {
+        QObject::connect(&Timer, &QTimer::timeout, &Timer, [this, act] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                Timer.stop();
+                act(dialog);
+                if (dialog->isVisible()) // a failed check returned early
+                    dialog->reject();
+            }
+        });
+        Timer.start(10);
+    }
+};
+
 } // namespace
 
 class TestViewSettings : public QObject {
@@ -95,6 +112,7 @@ private Q_SLOTS:
     void loadedSettingsReachTheDefaultFileAtClose();
     void saveIntoForeignFile();
     void saveFailureLosesNothing();
+    void fileDialogs();
 
 private:
     QTemporaryDir config_;
@@ -340,6 +358,41 @@ void TestViewSettings::saveFailureLosesNothing() {
     f.view->close();
     f.view.reset();
     QVERIFY(ReadAll(defaultFile_).contains("\r\nEdit_A1_Text=4\r\n"));
+}
+
+// The File menu's dialogs: titles, filter and modes; a cancel changes nothing, a confirmed name is acted on.
+void TestViewSettings::fileDialogs() {
+    const QStringList filters = {".ini (*.ini)", "* (*)"};
+    Run f(config_.path());
+    {
+        FileDialogCatcher catcher([&](QFileDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Save file as"));
+            QCOMPARE(dialog->nameFilters(), filters);
+            QCOMPARE(dialog->selectedNameFilter(), filters[0]);
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            QVERIFY(dialog->defaultSuffix().isEmpty());
+            QVERIFY(QRegularExpression("/segrix_config[0-2][0-9][0-5][0-9]\\.ini$")
+                        .match(dialog->selectedFiles().value(0))
+                        .hasMatch());
+            dialog->reject();
+        });
+        f.child<QAction>("MenuItem_FileSave")->trigger();
+    }
+    WriteAll(file("chosen.ini"), "[Params]\nEdit_C_Text=17\n");
+    {
+        FileDialogCatcher catcher([&](QFileDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Open existing file"));
+            QCOMPARE(dialog->nameFilters(), filters);
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+            dialog->selectFile(file("chosen.ini"));
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
+        });
+        f.child<QAction>("MenuItem_FileLoad")->trigger();
+    }
+    QCOMPARE(f.edit("C")->text(), QString("17"));
+    QCOMPARE(QDir(file("")).entryList(QDir::Files), QStringList("chosen.ini"));
 }
 
 QTEST_MAIN(TestViewSettings)
