@@ -9,7 +9,7 @@ cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWith
     -DBUILD_TESTING=OFF -DSEGRIX_FUZZ=ON >/dev/null
 cmake --build build/fuzz -j"$(nproc)"
 for fuzzer in build/fuzz/tests/fuzz/fuzz_*; do
-    [ -x "$fuzzer" ] || continue
+    [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
     name=$(basename "$fuzzer")
     corpus=tests/fuzz/corpus/$name
     work=$(mktemp -d)
