@@ -113,6 +113,7 @@ void TestViewStart::menus() {
     QCOMPARE(file[0]->text(), QString("Load"));
     QCOMPARE(file[1]->text(), QString("Save"));
     QVERIFY(file[2]->isSeparator());
+    QVERIFY(file[2]->text().isEmpty()); // a separator with a text shows it as a heading
     QCOMPARE(file[3]->text(), QString("Exit"));
     for (QAction* a : file)
         QVERIFY(a->shortcut().isEmpty());
