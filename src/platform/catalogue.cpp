@@ -1,16 +1,10 @@
 #include "platform/catalogue.h"
 
+#include "platform/ascii.h"
+
 #include <fstream>
 
 namespace {
-
-std::string asciiLower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return lower;
-}
 
 // try_emplace keeps the first entry for a key.
 void indexAdd(std::map<std::string, std::size_t, std::less<>>& index, std::string key, std::size_t row) {
@@ -28,9 +22,9 @@ Catalogue::Catalogue(CatalogueFormat format, std::vector<CatalogueEntry> entries
         if (entry.original.empty())
             continue;
         if (format_ == CatalogueFormat::Po) {
-            indexAdd(byIdentifier_, asciiLower(entry.context), row);
+            indexAdd(byIdentifier_, AsciiLower(entry.context), row);
             for (const std::string& reference : entry.references)
-                indexAdd(byIdentifier_, asciiLower(reference), row);
+                indexAdd(byIdentifier_, AsciiLower(reference), row);
         }
         indexAdd(byOriginal_, entry.original, row);
     }
@@ -38,7 +32,7 @@ Catalogue::Catalogue(CatalogueFormat format, std::vector<CatalogueEntry> entries
 
 const CatalogueEntry* Catalogue::find(std::string_view identifier, std::string_view defaultText) const {
     if (format_ == CatalogueFormat::Po)
-        if (const auto it = byIdentifier_.find(asciiLower(identifier)); it != byIdentifier_.end())
+        if (const auto it = byIdentifier_.find(AsciiLower(identifier)); it != byIdentifier_.end())
             return &entries_[it->second];
     if (const auto it = byOriginal_.find(defaultText); it != byOriginal_.end())
         return &entries_[it->second];

@@ -1,5 +1,7 @@
 #include "platform/langtable.h"
 
+#include "platform/ascii.h"
+
 #include <algorithm>
 #include <array>
 
@@ -36,15 +38,6 @@ constexpr std::array<LocaleRow, 22> localeTable = {{
 constexpr std::array<std::string_view, 14> rightToLeftLanguages = {"ar", "he", "yi", "dv", "ps", "az", "fa",
                                                                    "ks", "ku", "pa", "sd", "tk", "ug", "ur"};
 
-// Only A to Z: bytes of other scripts and of UTF-8 sequences stay as they are.
-std::string asciiLower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return lower;
-}
-
 const LanguageRow* languageFind(std::string_view key) {
     const auto row = std::find_if(languageTable.begin(), languageTable.end(),
                                   [key](const LanguageRow& r) { return r.key == key; });
@@ -54,7 +47,7 @@ const LanguageRow* languageFind(std::string_view key) {
 } // namespace
 
 LCID GetLCIDFromLangCode(std::string_view code) {
-    const std::string lower = asciiLower(code);
+    const std::string lower = AsciiLower(code);
     if (const LanguageRow* row = languageFind(lower))
         return row->lcid;
     if (const auto cut = lower.find('_'); cut != std::string::npos)
@@ -71,7 +64,7 @@ std::string LocaleNameFromLCID(LCID lcid) {
 }
 
 bool IsRTLLang(std::string_view code) {
-    std::string language = asciiLower(code);
+    std::string language = AsciiLower(code);
     if (const auto dash = language.find('-'); dash != std::string::npos)
         language.resize(dash);
     else if (const auto underscore = language.find('_'); underscore != std::string::npos)
