@@ -37,12 +37,12 @@ std::string escaped(std::string_view text) {
 std::string field(std::string_view keyword, std::string_view text) {
     std::string out(keyword);
     if (text.find('\n') == std::string_view::npos || text.find('\n') == text.size() - 1)
-        return out + " \"" + escaped(text) + "\"\n";
+        return out.append(" \"").append(escaped(text)).append("\"\n");
     out += " \"\"\n";
     while (!text.empty()) {
         const auto end = text.find('\n');
         const std::string_view line = end == std::string_view::npos ? text : text.substr(0, end + 1);
-        out += "\"" + escaped(line) + "\"\n";
+        out.append("\"").append(escaped(line)).append("\"\n");
         text.remove_prefix(line.size());
     }
     return out;
