@@ -7,7 +7,7 @@ bash scripts/install-deps.sh clang libclang-rt-14-dev
 seconds=${SEGRIX_FUZZ_SECONDS:-60}
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF -DSEGRIX_FUZZ=ON >/dev/null
-cmake --build build/fuzz -j"$(nproc)"
+cmake --build build/fuzz --target fuzzers -j"$(nproc)"
 for fuzzer in build/fuzz/tests/fuzz/fuzz_*; do
     [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
     name=$(basename "$fuzzer")
