@@ -56,7 +56,7 @@ private Q_SLOTS:
     void flags();
     void apply_data();
     void apply();
-    void translatedLabelIsNoLongerMatched();
+    void translatedLabelKeepsItsPinField();
     void cleanup();
 };
 
@@ -190,8 +190,8 @@ void TestPinMap::apply() {
     QCOMPARE(typePins, pins);
 }
 
-// Rows are matched by their label: once "A1" is translated, Edit_A1 drives no row, but is still checked.
-void TestPinMap::translatedLabelIsNoLongerMatched() {
+// Rows are matched by their segment name, not their label: a translated "A1" still follows Edit_A1.
+void TestPinMap::translatedLabelKeepsItsPinField() {
     globalstr::stra1.set("Oben");
     TSeg seg;
     SegTableInit(seg);
@@ -199,7 +199,8 @@ void TestPinMap::translatedLabelIsNoLongerMatched() {
     seg.Strokes[0].Pin = untouched;
 
     PinMappingApply(enabledFields(7, {"A1=2", "F=9"}), seg);
-    QCOMPARE(seg.Strokes[0].Pin, untouched);
+    QCOMPARE(seg.Strokes[0].LabelText.Txt, std::string("Oben"));
+    QCOMPARE(seg.Strokes[0].Pin, 2);
     QCOMPARE(seg.Strokes[9].Pin, 9); // F
 
     QCOMPARE(flaggedSuffixes(enabledFields(7, {"A1="}), 7), QStringList{"A1"});

@@ -324,6 +324,9 @@ void TestSegModel::labelsFollowTranslatedText() {
     QCOMPARE(seg.Strokes[0].LabelText.Txt, std::string("Oben"));
     QCOMPARE(seg.Strokes[1].LabelText.Txt, std::string("Oben"));
     QCOMPARE(seg.Strokes[2].LabelText.Txt, std::string("A2"));
+    // The segment names that pair rows with pin fields are not translated.
+    QCOMPARE(seg.Strokes[0].Name, std::string("A1"));
+    QCOMPARE(seg.Strokes[1].Name, std::string("A1"));
 
     // The rows hold copies: a later change of the text does not reach them.
     globalstr::stra1.set("Haut");

@@ -64,7 +64,7 @@ void PinMappingApply(std::span<const PinField> enabledFields, TSeg& seg) {
             continue;
         const int32_t pin = reading.Kind == PinTextKind::Empty ? -1 : reading.Number;
         for (TSegStroke& stroke : seg.Strokes)
-            if (InCurrentType(seg, stroke) && stroke.LabelText.Txt == field.Suffix)
+            if (InCurrentType(seg, stroke) && stroke.Name == field.Suffix)
                 stroke.Pin = pin;
     }
 }

@@ -29,6 +29,6 @@ struct PinField {
 // One flag per field, in the order given: set when the field's content is wrong for `segMax`.
 std::vector<bool> PinMappingFlags(std::span<const PinField> enabledFields, int32_t segMax);
 
-// Copies each field's number into the Pin of the rows of the current display type whose label equals the
-// field's suffix: an empty text gives -1, a text that is not a number leaves the Pin as it is.
+// Copies each field's number into the Pin of the rows of the current display type whose segment name equals
+// the field's suffix: an empty text gives -1, a text that is not a number leaves the Pin as it is.
 void PinMappingApply(std::span<const PinField> enabledFields, TSeg& seg);

@@ -75,6 +75,7 @@ void SegTableInit(TSeg& seg) {
         stroke.Lit = false;
         stroke.Id = row;
         stroke.LabelText = {spec.label->value(), spec.labelAt.X, spec.labelAt.Y};
+        stroke.Name = spec.label->defaultText();
         stroke.Modes = spec.modes;
         stroke.ShapeKind = spec.shape;
         stroke.PointCount = static_cast<uint8_t>(spec.points.size());

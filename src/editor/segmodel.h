@@ -24,6 +24,9 @@ enum : int32_t { ShapePolygon = 0, ShapeEllipse = 1 };
 struct TSegStroke {
     bool Lit = false;
     TSegTxt LabelText;
+    // The segment's own name ("A1"), never translated: it pairs the stroke with its pin field (Edit_A1),
+    // so a catalogue that renames the label cannot cut the stroke off from its pin.
+    std::string Name;
     uint32_t Modes = 0; // bit N-1 set: the stroke belongs to the N-segment display type
     int32_t Pin = 0;    // output bit driving the segment; -1 means no pin
     int32_t Id = 0;
