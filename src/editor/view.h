@@ -58,12 +58,13 @@ public:
 
     // The stored properties, in the order of writing and restoring; the last names no component.
     static constexpr const char* SessionProperties =
-        "CheckBox_Labels.Checked;Edit_A1.Text;Edit_A2.Text;Edit_B.Text;Edit_C.Text;Edit_D1.Text;Edit_D2.Text;"
-        "Edit_DP1.Text;Edit_DP2.Text;Edit_E.Text;Edit_F.Text;Edit_G1.Text;Edit_G2.Text;Edit_H.Text;Edit_J."
-        "Text;"
-        "Edit_K.Text;Edit_L.Text;Edit_M.Text;Edit_N.Text;RadioButton_CA.Checked;RadioButton_CC.Checked;"
-        "RadioButton_Seg15.Checked;RadioButton_Seg16.Checked;RadioButton_Seg17.Checked;"
-        "RadioButton_Seg18.Checked;RadioButton_Seg7.Checked;RadioButton_Seg8.Checked;TimesCount.Value";
+        "CheckBox_Labels.Checked;"
+        "Edit_A1.Text;Edit_A2.Text;Edit_B.Text;Edit_C.Text;Edit_D1.Text;Edit_D2.Text;Edit_DP1.Text;"
+        "Edit_DP2.Text;Edit_E.Text;Edit_F.Text;Edit_G1.Text;Edit_G2.Text;Edit_H.Text;Edit_J.Text;"
+        "Edit_K.Text;Edit_L.Text;Edit_M.Text;Edit_N.Text;"
+        "RadioButton_CA.Checked;RadioButton_CC.Checked;RadioButton_Seg15.Checked;"
+        "RadioButton_Seg16.Checked;RadioButton_Seg17.Checked;RadioButton_Seg18.Checked;"
+        "RadioButton_Seg7.Checked;RadioButton_Seg8.Checked;TimesCount.Value";
 
 protected:
     void showEvent(QShowEvent* event) override;
