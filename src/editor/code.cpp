@@ -6,11 +6,15 @@ namespace {
 
 // Bits shown: 8 up to the 8-segment type, 16 up to the 16-segment type, 24 above. A SegMax that is no
 // type's (0 before the window is shown) falls in the nearest band, so the code text always has a width.
-int codeBits(int32_t segMax) { return segMax <= 7 ? 8 : segMax <= 15 ? 16 : 24; }
+int codeBits(int32_t segMax) {
+    return segMax <= 7 ? 8 : segMax <= 15 ? 16 : 24;
+}
 
 } // namespace
 
-int CodeDigits(int32_t segMax) { return codeBits(segMax) / 4; }
+int CodeDigits(int32_t segMax) {
+    return codeBits(segMax) / 4;
+}
 
 uint32_t CodeValue(const TSeg& seg) {
     uint32_t code = 0;

@@ -3,7 +3,7 @@
 const std::array<DisplayType, 6> DisplayTypes = {{{7, 6}, {8, 7}, {15, 14}, {16, 15}, {17, 16}, {18, 17}}};
 
 const std::array<std::string_view, 7> FixedPinSuffixes = {"A1", "B", "C", "D1", "E", "F", "G1"};
-const std::array<std::string_view, 11> OptionalPinSuffixes = {"A2", "D2", "G2", "H", "J", "K",
+const std::array<std::string_view, 11> OptionalPinSuffixes = {"A2", "D2", "G2", "H",   "J",  "K",
                                                               "L",  "M",  "N",  "DP1", "DP2"};
 
 std::vector<std::string_view> EnabledPinSuffixes(int32_t segMax) {
@@ -20,7 +20,8 @@ std::vector<std::string_view> EnabledPinSuffixes(int32_t segMax) {
     case 16:
         return {"A1", "A2", "B", "C", "D1", "D2", "E", "F", "G1", "G2", "H", "J", "K", "L", "M", "N", "DP1"};
     case 17:
-        return {"A1", "A2", "B", "C", "D1", "D2", "E", "F", "G1", "G2", "H", "J", "K", "L", "M", "N", "DP1", "DP2"};
+        return {"A1", "A2", "B", "C", "D1", "D2", "E", "F",   "G1",
+                "G2", "H",  "J", "K", "L",  "M",  "N", "DP1", "DP2"};
     default:
         return {};
     }

@@ -38,6 +38,7 @@ void SegTableInit(TSeg& seg) {
     constexpr uint32_t t15_16_17_18 = typesMask({15, 16, 17, 18});
 
     // Polygons run clockwise on screen (y down); the hit test relies on it.
+    // clang-format off
     const RowSpec rows[StrokeCount] = {
         {&stra1, {109, 33}, t7_8_15, ShapePolygon, {{62, 36}, {69, 29}, {164, 29}, {171, 38}, {156, 52}, {74, 52}}},
         {&stra1, {81, 33}, t16_17_18, ShapePolygon, {{62, 36}, {69, 29}, {115, 29}, {111, 52}, {74, 52}}},
@@ -68,6 +69,7 @@ void SegTableInit(TSeg& seg) {
         {&strdp1, {167, 234}, typesMask({8, 15, 17, 18}), ShapeEllipse, {{164, 228}, {187, 251}}},
         {&strdp2, {20, 35}, typesMask({18}), ShapeEllipse, {{17, 29}, {40, 52}}},
     };
+    // clang-format on
 
     for (int row = 0; row < StrokeCount; ++row) {
         const RowSpec& spec = rows[row];

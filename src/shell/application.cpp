@@ -7,11 +7,17 @@ QPointer<QWidget> mainForm;
 QList<QPointer<QWidget>> forms;
 } // namespace
 
-QWidget* Application::MainForm() { return mainForm; }
+QWidget* Application::MainForm() {
+    return mainForm;
+}
 
-void Application::SetMainForm(QWidget* form) { mainForm = form; }
+void Application::SetMainForm(QWidget* form) {
+    mainForm = form;
+}
 
-void Application::RegisterForm(QWidget* form) { forms.append(form); }
+void Application::RegisterForm(QWidget* form) {
+    forms.append(form);
+}
 
 QList<QWidget*> Application::Forms() {
     forms.removeIf([](const QPointer<QWidget>& f) { return f.isNull(); });
