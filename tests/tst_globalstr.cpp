@@ -2,6 +2,8 @@
 // embedded from src/shell/licences/, lookup by identifier and reset.
 #include "shell/globalstr.h"
 
+#include <algorithm>
+
 #include <QSet>
 #include <QStringList>
 #include <QTest>
@@ -40,8 +42,6 @@ private Q_SLOTS:
     void longTextsUseCrLf();
     void licenceTextsAreReflowed();
     void copyrightNoticeShape();
-    void findByIdentifier_data();
-    void findByIdentifier();
     void resetAllRestoresDefaults();
     void cleanup();
 };
@@ -129,8 +129,11 @@ void TestGlobalStr::shortDefaults_data() {
 void TestGlobalStr::shortDefaults() {
     QFETCH(QString, name);
     QFETCH(QString, defaultText);
-    const TranslatableText* text = globalstr::findByIdentifier("globalstr." + name.toStdString());
-    QVERIFY(text);
+    const auto texts = globalstr::all();
+    const auto found = std::find_if(texts.begin(), texts.end(),
+                                    [&](const TranslatableText* t) { return qs(t->name()) == name; });
+    QVERIFY(found != texts.end());
+    const TranslatableText* text = *found;
     QCOMPARE(qs(text->name()), name);
     QCOMPARE(qs(text->defaultText()), defaultText);
     QCOMPARE(qs(text->value()), defaultText);
@@ -213,27 +216,6 @@ void TestGlobalStr::copyrightNoticeShape() {
     QVERIFY(contact.contains(QStringLiteral("Segrix")));
     QVERIFY(!contact.contains(QLatin1Char('@')));
     QVERIFY(!contact.contains(QStringLiteral("://")));
-}
-
-void TestGlobalStr::findByIdentifier_data() {
-    QTest::addColumn<QString>("identifier");
-    QTest::addColumn<const TranslatableText*>("expected");
-    QTest::newRow("exact") << "globalstr.strabout" << cell(globalstr::strabout);
-    QTest::newRow("upper case") << "GLOBALSTR.STRABOUT" << cell(globalstr::strabout);
-    QTest::newRow("mixed case") << "GlobalStr.StrDP1" << cell(globalstr::strdp1);
-    QTest::newRow("str1 is not str10") << "globalstr.str1" << cell(globalstr::str1);
-    QTest::newRow("last of the table") << "globalstr.strlcllgpltext" << cell(globalstr::strlcllgpltext);
-    QTest::newRow("name alone") << "strabout" << none;
-    QTest::newRow("trailing blank") << "globalstr.strabout " << none;
-    QTest::newRow("other unit") << "about.strabout" << none;
-    QTest::newRow("default text") << "About" << none;
-    QTest::newRow("empty") << "" << none;
-}
-
-void TestGlobalStr::findByIdentifier() {
-    QFETCH(QString, identifier);
-    QFETCH(const TranslatableText*, expected);
-    QCOMPARE(globalstr::findByIdentifier(identifier.toStdString()), expected);
 }
 
 void TestGlobalStr::resetAllRestoresDefaults() {

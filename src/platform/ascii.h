@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
+inline char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
 inline std::string AsciiLower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
+        c = AsciiLower(c);
     return lower;
 }

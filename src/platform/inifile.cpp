@@ -1,5 +1,7 @@
 #include "platform/inifile.h"
 
+#include "platform/ascii.h"
+
 #include <algorithm>
 
 namespace {
@@ -9,10 +11,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 bool IsTrimmed(char c) {
     return static_cast<unsigned char>(c) <= 32;
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 std::string SingleLine(std::string_view text) {
@@ -34,7 +32,7 @@ std::string_view IniTrim(std::string_view text) {
 
 bool IniSameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 IniDocument IniDocument::Parse(std::string_view bytes) {

@@ -2,7 +2,6 @@
 
 #include "shell/licencetexts.h"
 
-#include <algorithm>
 #include <array>
 
 namespace globalstr {
@@ -21,18 +20,13 @@ std::string withCrLf(std::string_view text) {
     return out;
 }
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
-
 } // namespace
 
 TranslatableText::TranslatableText(std::string_view name, std::string defaultText)
-    : name_(name), identifier_("globalstr." + std::string(name)), default_(std::move(defaultText)), value_(default_) {}
+    : name_(name), identifier_("globalstr." + std::string(name)), default_(std::move(defaultText)),
+      value_(default_) {}
 
+// clang-format off
 TranslatableText str0("str0", "0"), str1("str1", "1"), str2("str2", "2"), str3("str3", "3"), str4("str4", "4"),
     str5("str5", "5"), str6("str6", "6"), str7("str7", "7"), str8("str8", "8"), str9("str9", "9"),
     str10("str10", "10"), str11("str11", "11"), str12("str12", "12"), str13("str13", "13"), str14("str14", "14"),
@@ -72,15 +66,11 @@ const std::array<TranslatableText*, 65> table = {
     &strfile, &strload, &strsave, &strexit, &strhelp, &strabout, &strinfomation, &strcopiedtoclipboard, &strok,
     &strtpll, &strcopyrighttext, &strrtl, &strrtllgpl, &strlcl, &strlcllgpl, &strrtlmodifiedlgpl, &strrtllgpltext,
     &strlclmodifiedlgpl, &strlcllgpltext};
+// clang-format on
 } // namespace
 
-std::span<TranslatableText* const> all() { return table; }
-
-TranslatableText* findByIdentifier(std::string_view identifier) {
-    for (TranslatableText* text : table)
-        if (equalsIgnoringAsciiCase(text->identifier(), identifier))
-            return text;
-    return nullptr;
+std::span<TranslatableText* const> all() {
+    return table;
 }
 
 void resetAll() {

@@ -32,25 +32,23 @@ private:
 };
 
 // Pin numbers and display-type captions.
-extern TranslatableText str0, str1, str2, str3, str4, str5, str6, str7, str8, str9, str10, str11, str12, str13,
-    str14, str15, str16, str17, str18;
+extern TranslatableText str0, str1, str2, str3, str4, str5, str6, str7, str8, str9, str10, str11, str12,
+    str13, str14, str15, str16, str17, str18;
 // Segment names.
-extern TranslatableText stra1, stra2, strb, strc, strd1, strd2, stre, strf, strg1, strg2, strh, strj, strk, strl,
-    strm, strn, strdp1, strdp2;
+extern TranslatableText stra1, stra2, strb, strc, strd1, strd2, stre, strf, strg1, strg2, strh, strj, strk,
+    strl, strm, strn, strdp1, strdp2;
 // Editor captions.
-extern TranslatableText strcc, strca, strsegmentnum, strconfigure, strpinmapping, strlabels, strdisplayall, strcode,
-    strresetsetting, strfile, strload, strsave, strexit, strhelp, strabout;
+extern TranslatableText strcc, strca, strsegmentnum, strconfigure, strpinmapping, strlabels, strdisplayall,
+    strcode, strresetsetting, strfile, strload, strsave, strexit, strhelp, strabout;
 // Messages.
 extern TranslatableText strinfomation, strcopiedtoclipboard;
 // About window.
-extern TranslatableText strok, strtpll, strcopyrighttext, strrtl, strrtllgpl, strlcl, strlcllgpl, strrtlmodifiedlgpl,
-    strrtllgpltext, strlclmodifiedlgpl, strlcllgpltext;
+extern TranslatableText strok, strtpll, strcopyrighttext, strrtl, strrtllgpl, strlcl, strlcllgpl,
+    strrtlmodifiedlgpl, strrtllgpltext, strlclmodifiedlgpl, strlcllgpltext;
 
 // All 65 texts, in the order above.
 std::span<TranslatableText* const> all();
 
-// The text whose identifier equals `identifier`, ignoring the case of A to Z; nullptr when none.
-TranslatableText* findByIdentifier(std::string_view identifier);
 
 // Every current value back to its default.
 void resetAll();
