@@ -284,6 +284,16 @@ void TestPropStorage::failures() {
     expectFailure(directory, false, QStringLiteral("Could not read \"%1\": ").arg(directory));
     expectFailure(directory, true, QStringLiteral("Could not read \"%1\": ").arg(directory));
 
+    // A huge file (a wrong choice in File, Load) is refused without being read into memory.
+    const QString huge = path(QStringLiteral("huge.ini"));
+    {
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(64) * 1024 * 1024)); // sparse
+    }
+    expectFailure(huge, false,
+                  QStringLiteral("Could not read \"%1\": the file is larger than 16 MiB").arg(huge));
+    QVERIFY(QFile::remove(huge));
+
     // A parent that is a file.
     const QString plain = path(QStringLiteral("plain"));
     WriteAll(plain, "keep");

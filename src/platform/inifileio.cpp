@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr qint64 kSettingsFileSizeMax = 16 * 1024 * 1024;
+
 [[noreturn]] void Fail(const QString& message) {
     throw SettingsFileError(message.toStdString());
 }
@@ -25,7 +27,13 @@ IniDocument IniFileLoad(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         Fail(QStringLiteral("Could not read %1: %2").arg(Quoted(fileName), file.errorString()));
-    const QByteArray bytes = file.readAll();
+    // A settings file is a few hundred bytes; a huge file picked by mistake must not take the memory, so
+    // at most one byte more than the limit is read.
+    const QByteArray bytes = file.read(kSettingsFileSizeMax + 1);
+    if (bytes.size() > kSettingsFileSizeMax)
+        Fail(QStringLiteral("Could not read %1: the file is larger than %2 MiB")
+                 .arg(Quoted(fileName))
+                 .arg(kSettingsFileSizeMax / (1024 * 1024)));
     if (file.error() != QFileDevice::NoError)
         Fail(QStringLiteral("Could not read %1: %2").arg(Quoted(fileName), file.errorString()));
     return IniDocument::Parse(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));

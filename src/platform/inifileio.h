@@ -14,8 +14,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A missing file reads as an empty document and creates nothing; one that exists but cannot be read
-// throws.
+// A missing file reads as an empty document and creates nothing; one that exists but cannot be read, or
+// is larger than 16 MiB, throws.
 IniDocument IniFileLoad(const QString& fileName);
 
 // Creates the file's directory with its missing parents, then replaces the file whole.
