@@ -113,16 +113,18 @@ void TestIniFile::write_data() {
         << QByteArray("[Params]\r\na=1\r\nb=2\r\n\r\n[Other]\r\nx=1\r\n");
     QTest::newRow("foreign file keeps sections and comments, drops empty lines")
         << QByteArray("; top\n\n[Other]\n; note\nx = 1\n\n\n[More]\ny=2\n") << Writes{{"A", "0"}}
-        << QByteArray(
-               "; top\r\n\r\n[Other]\r\n; note\r\nx=1\r\n\r\n[More]\r\ny=2\r\n\r\n[Params]\r\nA=0\r\n");
+        << QByteArray("; top\r\n[Other]\r\n; note\r\nx=1\r\n\r\n[More]\r\ny=2\r\n\r\n[Params]\r\nA=0\r\n");
+    QTest::newRow("no empty line after a leading comment")
+        << QByteArray(";top comment\r\n[Params]\r\na=1\r\n") << Writes{{"a", "2"}}
+        << QByteArray(";top comment\r\n[Params]\r\na=2\r\n");
     QTest::newRow("stray lines kept where they were")
         << QByteArray("stray=1\n[Params]\njust text\na=1") << Writes{{"a", "2"}}
-        << QByteArray("stray=1\r\n\r\n[Params]\r\njust text\r\na=2\r\n");
+        << QByteArray("stray=1\r\n[Params]\r\njust text\r\na=2\r\n");
     QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF[Params]\na=1") << Writes{{"a", "2"}}
                                           << QByteArray("\xEF\xBB\xBF[Params]\r\na=2\r\n");
     QTest::newRow("a later line that starts like a byte-order mark stays a line")
         << QByteArray("\n\xEF\xBB\xBF[Params]\nb=0") << Writes{{"a", "1"}}
-        << QByteArray("\r\n\xEF\xBB\xBF[Params]\r\nb=0\r\n\r\n[Params]\r\na=1\r\n");
+        << QByteArray("\r\n\xEF\xBB\xBF[Params]\r\nb=0\r\n[Params]\r\na=1\r\n");
     QTest::newRow("line breaks in a value cannot add lines")
         << QByteArray() << Writes{{"a", "x\r\n[Q]\ny=1"}} << QByteArray("[Params]\r\na=x  [Q] y=1\r\n");
 }

@@ -134,7 +134,7 @@ void TestPropStorage::keysAndSave() {
     storage_->Save();
     QCOMPARE(ReadAll(fileName),
              QByteArray(
-                 "\xEF\xBB\xBF; mine\r\n\r\n[Other]\r\nx=1\r\n\r\n[params]\r\nedit_a1_text=7\r\nmore=yes\r\n"
+                 "\xEF\xBB\xBF; mine\r\n[Other]\r\nx=1\r\n\r\n[params]\r\nedit_a1_text=7\r\nmore=yes\r\n"
                  "CheckBox_Labels_Checked=0\r\nEdit_B_Text=\r\nRadioButton_CA_Checked=0\r\n"
                  "RadioButton_CC_Checked=1\r\nRadioButton_Seg16_Checked=0\r\nRadioButton_Seg7_Checked=0\r\n"
                  "RadioButton_Seg8_Checked=1\r\n"));

@@ -326,7 +326,7 @@ void TestViewSettings::saveIntoForeignFile() {
     }
     QByteArray params = kDefaults;
     params.replace("Edit_A1_Text=7\r\n", "").replace("[Params]\r\n", "[params]\r\nEdit_A1_Text=2\r\n");
-    QCOMPARE(ReadAll(file("mine.ini")), "; my notes\r\n\r\n[Wiring]\r\nboard=rev2\r\n\r\n" + params);
+    QCOMPARE(ReadAll(file("mine.ini")), "; my notes\r\n[Wiring]\r\nboard=rev2\r\n\r\n" + params);
     QVERIFY(!QFile::exists(defaultFile_));
 }
 

@@ -122,7 +122,8 @@ std::string IniDocument::Text() const {
     };
     for (const std::string& line : preamble_)
         addLine(line);
-    bool first = preamble_.empty();
+    // Empty lines stand only between two sections, never after the lines before the first header.
+    bool first = true;
     for (const Section& section : sections_) {
         if (!first)
             text += kLineEnd;
