@@ -132,12 +132,12 @@ void TestPropStorage::keysAndSave() {
     // Into a foreign file: its byte-order mark, sections and comments stay; our keys replace in place.
     WriteAll(fileName, "\xEF\xBB\xBF; mine\n[Other]\nx=1\n[params]\nedit_a1_text = 3\nmore=yes\n");
     storage_->Save();
-    QCOMPARE(ReadAll(fileName),
-             QByteArray(
-                 "\xEF\xBB\xBF; mine\r\n[Other]\r\nx=1\r\n\r\n[params]\r\nedit_a1_text=7\r\nmore=yes\r\n"
-                 "CheckBox_Labels_Checked=0\r\nEdit_B_Text=\r\nRadioButton_CA_Checked=0\r\n"
-                 "RadioButton_CC_Checked=1\r\nRadioButton_Seg16_Checked=0\r\nRadioButton_Seg7_Checked=0\r\n"
-                 "RadioButton_Seg8_Checked=1\r\n"));
+    QCOMPARE(
+        ReadAll(fileName),
+        QByteArray("\xEF\xBB\xBF; mine\r\n[Other]\r\nx=1\r\n\r\n[params]\r\nedit_a1_text=7\r\nmore=yes\r\n"
+                   "CheckBox_Labels_Checked=0\r\nEdit_B_Text=\r\nRadioButton_CA_Checked=0\r\n"
+                   "RadioButton_CC_Checked=1\r\nRadioButton_Seg16_Checked=0\r\nRadioButton_Seg7_Checked=0\r\n"
+                   "RadioButton_Seg8_Checked=1\r\n"));
 }
 
 void TestPropStorage::inactiveDoesNothing() {
@@ -310,6 +310,19 @@ void TestPropStorage::failures() {
     expectFailure(old, true, QStringLiteral("Could not write \"%1\": ").arg(old));
     QCOMPARE(ReadAll(old), oldContent);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 2);
+
+    // UTF-16 that does not decode (an odd byte at the end, a surrogate without its partner) is refused,
+    // and a save does not write over it.
+    const QString broken = path(QStringLiteral("broken.ini"));
+    for (const QByteArray& bytes :
+         {QByteArray("\xFF\xFE[\0P\0]\0\n", 9), QByteArray("\xFE\xFF\xD8\x00\0[", 6)}) {
+        WriteAll(broken, bytes);
+        const QString message =
+            QStringLiteral("Could not read \"%1\": the file is not valid UTF-16").arg(broken);
+        expectFailure(broken, false, message);
+        expectFailure(broken, true, message);
+        QCOMPARE(ReadAll(broken), bytes);
+    }
 
     // Nothing was applied by the failed restores.
     QCOMPARE(form_->edit("Edit_A1")->text(), QStringLiteral("7"));

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStringConverter>
 #include <QTemporaryDir>
 #include <QTime>
 
@@ -111,6 +112,8 @@ private Q_SLOTS:
     void load();
     void loadedSettingsReachTheDefaultFileAtClose();
     void saveIntoForeignFile();
+    void utf16FileKeepsItsEncoding_data();
+    void utf16FileKeepsItsEncoding();
     void saveFailureLosesNothing();
     void fileDialogs();
 
@@ -328,6 +331,40 @@ void TestViewSettings::saveIntoForeignFile() {
     params.replace("Edit_A1_Text=7\r\n", "").replace("[Params]\r\n", "[params]\r\nEdit_A1_Text=2\r\n");
     QCOMPARE(ReadAll(file("mine.ini")), "; my notes\r\n[Wiring]\r\nboard=rev2\r\n\r\n" + params);
     QVERIFY(!QFile::exists(defaultFile_));
+}
+
+// A UTF-16 file is read in its own encoding and written back in it, with its mark, its other sections and
+// its comments.
+void TestViewSettings::utf16FileKeepsItsEncoding_data() {
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("UTF-16LE") << int(QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16BE") << int(QStringConverter::Utf16BE);
+}
+
+void TestViewSettings::utf16FileKeepsItsEncoding() {
+    QFETCH(int, encoding);
+    const auto form = static_cast<QStringConverter::Encoding>(encoding);
+    const QString foreign =
+        QString::fromUtf8("; Verdrahtung für Platine 2\r\n[Wiring]\r\nboard=rev2 \u00b5C\r\n");
+    QStringEncoder encoder(form, QStringConverter::Flag::WriteBom);
+    WriteAll(file("utf16.ini"),
+             encoder.encode(foreign + QStringLiteral("\r\n[Params]\r\nEdit_A1_Text=5\r\n")));
+    {
+        Run f(config_.path());
+        MessageBoxCatcher box;
+        f.view->SettingsLoad(file("utf16.ini"));
+        QCOMPARE(f.edit("A1")->text(), QString("5"));
+        f.view->SettingsSave(file("utf16.ini"));
+        QCOMPARE(box.Text, QString());
+    }
+    const QByteArray written = ReadAll(file("utf16.ini"));
+    QVERIFY(written.startsWith(form == QStringConverter::Utf16LE ? "\xFF\xFE" : "\xFE\xFF"));
+    QStringDecoder decoder(form);
+    const QString text = decoder.decode(written);
+    QVERIFY(!decoder.hasError());
+    QByteArray params = kDefaults;
+    params.replace("Edit_A1_Text=7\r\n", "").replace("[Params]\r\n", "[Params]\r\nEdit_A1_Text=5\r\n");
+    QCOMPARE(text, foreign + QStringLiteral("\r\n") + QString::fromLatin1(params));
 }
 
 // A file that cannot be written is reported, keeps its content, and the window works on.

@@ -19,6 +19,11 @@ std::string_view IniTrim(std::string_view text);
 // folded.
 bool IniSameName(std::string_view a, std::string_view b);
 
+// How a settings file's text is stored. Plain UTF-8 (or any bytes) is parsed as it is; a UTF-16 file,
+// recognised by its byte-order mark, is decoded to UTF-8 by inifileio.h before it is parsed and encoded
+// back when it is written, so that a rewrite keeps the form in which the file was read.
+enum class IniEncoding { Utf8, Utf16LE, Utf16BE };
+
 class IniDocument {
 public:
     // Reads a document from the file's bytes. A leading UTF-8 byte-order mark is remembered and written
@@ -40,6 +45,10 @@ public:
 
     bool HasByteOrderMark() const { return byteOrderMark_; }
 
+    // The encoding of the file that the document was read from; Text() is UTF-8 whatever it is.
+    IniEncoding Encoding() const { return encoding_; }
+    void SetEncoding(IniEncoding encoding) { encoding_ = encoding; }
+
 private:
     struct Line {
         bool IsEntry = false;
@@ -56,6 +65,7 @@ private:
     size_t findSection(std::string_view name) const;
 
     bool byteOrderMark_ = false;
+    IniEncoding encoding_ = IniEncoding::Utf8;
     std::vector<std::string> preamble_; // lines before the first section header
     std::vector<Section> sections_;
 };

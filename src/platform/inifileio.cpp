@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringConverter>
 
 #include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -17,6 +19,37 @@ constexpr qint64 kSettingsFileSizeMax = 16 * 1024 * 1024;
 
 QString Quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// A UTF-16 file is known by its byte-order mark; everything else is read as UTF-8 or plain bytes.
+IniEncoding EncodingOf(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE"))
+        return IniEncoding::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return IniEncoding::Utf16BE;
+    return IniEncoding::Utf8;
+}
+
+QStringConverter::Encoding Utf16Form(IniEncoding encoding) {
+    return encoding == IniEncoding::Utf16BE ? QStringConverter::Utf16BE : QStringConverter::Utf16LE;
+}
+
+// The text after the byte-order mark, or nothing when it is not whole UTF-16 (an odd byte at the end, a
+// surrogate without its partner). A further U+FEFF is text and stays.
+std::optional<QString> Utf16Decoded(const QByteArray& bytes, IniEncoding encoding) {
+    const QByteArray body = bytes.sliced(2);
+    QStringDecoder decoder(Utf16Form(encoding), QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(body);
+    if (body.size() % 2 != 0 || decoder.hasError() || !QStringView(text).isValidUtf16())
+        return std::nullopt;
+    return text;
+}
+
+QByteArray FileBytes(const std::string& text, IniEncoding encoding) {
+    if (encoding == IniEncoding::Utf8)
+        return QByteArray::fromStdString(text);
+    QStringEncoder encoder(Utf16Form(encoding), QStringConverter::Flag::WriteBom);
+    return encoder.encode(QString::fromStdString(text));
 }
 
 } // namespace
@@ -36,7 +69,16 @@ IniDocument IniFileLoad(const QString& fileName) {
                  .arg(kSettingsFileSizeMax / (1024 * 1024)));
     if (file.error() != QFileDevice::NoError)
         Fail(QStringLiteral("Could not read %1: %2").arg(Quoted(fileName), file.errorString()));
-    return IniDocument::Parse(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const IniEncoding encoding = EncodingOf(bytes);
+    if (encoding == IniEncoding::Utf8)
+        return IniDocument::Parse(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    // Refused rather than guessed at: a save would otherwise write back a damaged file.
+    const std::optional<QString> text = Utf16Decoded(bytes, encoding);
+    if (!text)
+        Fail(QStringLiteral("Could not read %1: the file is not valid UTF-16").arg(Quoted(fileName)));
+    IniDocument document = IniDocument::Parse(text->toStdString());
+    document.SetEncoding(encoding);
+    return document;
 }
 
 void IniFileStore(const QString& fileName, const IniDocument& document) {
@@ -46,10 +88,10 @@ void IniFileStore(const QString& fileName, const IniDocument& document) {
             directory += QLatin1Char('/');
         Fail(QStringLiteral("Could not create directory %1").arg(Quoted(directory)));
     }
-    const std::string text = document.Text();
+    const QByteArray bytes = FileBytes(document.Text(), document.Encoding());
     QSaveFile file(fileName);
-    const auto size = static_cast<qint64>(text.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size)
+    const auto size = static_cast<qint64>(bytes.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != size)
         Fail(QStringLiteral("Could not write %1: %2").arg(Quoted(fileName), file.errorString()));
     errno = 0;
     if (!file.commit()) {

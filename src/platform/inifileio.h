@@ -1,5 +1,6 @@
 // Settings files on disk: a whole-file read, and an atomic replace through QSaveFile so that a failed
-// write never destroys the file that was there. The format itself is inifile.h's.
+// write never destroys the file that was there. UTF-16 files are decoded here and written back in their
+// own encoding. The format itself is inifile.h's.
 #pragma once
 
 #include "platform/inifile.h"
@@ -14,9 +15,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A missing file reads as an empty document and creates nothing; one that exists but cannot be read, or
-// is larger than 16 MiB, throws.
+// A missing file reads as an empty document and creates nothing; one that exists but cannot be read, is
+// larger than 16 MiB or is UTF-16 that does not decode, throws.
 IniDocument IniFileLoad(const QString& fileName);
 
-// Creates the file's directory with its missing parents, then replaces the file whole.
+// Creates the file's directory with its missing parents, then replaces the file whole, in the document's
+// encoding.
 void IniFileStore(const QString& fileName, const IniDocument& document);
