@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 // Two exclusive panels of radio buttons, a check box and two pin fields that take two digits when typed.
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void restoreRadioGroups();
     void restoreTexts();
     void failures();
+    void saveWhereTheFolderIsReadOnly();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -327,6 +330,43 @@ void TestPropStorage::failures() {
     // Nothing was applied by the failed restores.
     QCOMPARE(form_->edit("Edit_A1")->text(), QStringLiteral("7"));
     QCOMPARE(form_->Log, QStringList(QStringLiteral("CheckBox_Labels:1")));
+}
+
+// A folder that takes no new file (shared, or prepared by an administrator) still lets a writable file be
+// saved; a read-only file is reported and keeps its content.
+void TestPropStorage::saveWhereTheFolderIsReadOnly() {
+    if (geteuid() == 0)
+        QSKIP("file modes do not bind root");
+    const QString folder = path(QStringLiteral("shared"));
+    const QString fileName = folder + QStringLiteral("/config.ini");
+    QVERIFY(QDir().mkpath(folder));
+    WriteAll(fileName, "[Params]\r\nEdit_A1_Text=16\r\n");
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(folder, readOnly));
+    struct Writable { // so that the temporary folder can be removed
+        QString Folder;
+        ~Writable() { QFile::setPermissions(Folder, QFile::permissions(Folder) | QFile::WriteOwner); }
+    } writableAgain{folder};
+
+    storage_->SetIniFileName(fileName);
+    storage_->SetActive(true);
+    storage_->Save();
+    const QByteArray saved = ReadAll(fileName);
+    QVERIFY2(saved.startsWith("[Params]\r\nEdit_A1_Text=7\r\nCheckBox_Labels_Checked=0\r\n"), saved);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList(QStringLiteral("config.ini")));
+
+    QVERIFY(QFile::setPermissions(fileName, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    form_->edit("Edit_A1")->setText(QStringLiteral("9"));
+    try {
+        storage_->Save();
+        QFAIL("no error reported");
+    } catch (const SettingsFileError& e) {
+        const QString message = QString::fromUtf8(e.what());
+        QVERIFY2(message.startsWith(QStringLiteral("Could not write \"%1\": ").arg(fileName)),
+                 qPrintable(message));
+    }
+    QCOMPARE(ReadAll(fileName), saved);
 }
 
 QTEST_MAIN(TestPropStorage)

@@ -90,6 +90,9 @@ void IniFileStore(const QString& fileName, const IniDocument& document) {
     }
     const QByteArray bytes = FileBytes(document.Text(), document.Encoding());
     QSaveFile file(fileName);
+    // A folder that refuses new files (shared, or prepared by an administrator) has no room for the
+    // replacement; a file that is itself writable is then written in place rather than not at all.
+    file.setDirectWriteFallback(true);
     const auto size = static_cast<qint64>(bytes.size());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != size)
         Fail(QStringLiteral("Could not write %1: %2").arg(Quoted(fileName), file.errorString()));

@@ -1,6 +1,7 @@
 // Settings files on disk: a whole-file read, and an atomic replace through QSaveFile so that a failed
-// write never destroys the file that was there. UTF-16 files are decoded here and written back in their
-// own encoding. The format itself is inifile.h's.
+// write never destroys the file that was there (where the folder takes no new file, a writable file is
+// written in place). UTF-16 files are decoded here and written back in their own encoding. The format
+// itself is inifile.h's.
 #pragma once
 
 #include "platform/inifile.h"
