@@ -4,6 +4,9 @@
 
 #include "editor/displaytype.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 class TestViewPins : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -21,30 +24,47 @@ private Q_SLOTS:
     void polarity();
 };
 
+// Typing and pasting are judged change by change, whatever text the field held before: a change may add
+// digits only, up to two characters; taking characters away is always allowed.
 void TestViewPins::typing_data() {
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("before"); // set by the program, as a settings file would
+    QTest::addColumn<QString>("typed");  // "\b" is Backspace
+    QTest::addColumn<bool>("pasted");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("two digits") << "12"
-                                << "12";
-    QTest::newRow("third digit refused") << "123"
-                                         << "12";
-    QTest::newRow("letter refused") << "a"
-                                    << "";
-    QTest::newRow("digit then letter") << "4x"
-                                       << "4";
-    QTest::newRow("sign refused") << "-1"
-                                  << "1";
-    QTest::newRow("leading zero") << "08"
-                                  << "08";
+    // clang-format off
+    QTest::newRow("two digits")                           << ""    << "12"     << false << "12";
+    QTest::newRow("third digit refused")                  << ""    << "123"    << false << "12";
+    QTest::newRow("letter refused")                       << ""    << "a"      << false << "";
+    QTest::newRow("digit then letter")                    << ""    << "4x"     << false << "4";
+    QTest::newRow("sign refused")                         << ""    << "-1"     << false << "1";
+    QTest::newRow("leading zero")                         << ""    << "08"     << false << "08";
+    QTest::newRow("second digit after one")               << "5"   << "67"     << false << "56";
+    QTest::newRow("letter after a restored letter text")  << "abc" << "x"      << false << "abc";
+    QTest::newRow("digit after a restored letter text")   << "abc" << "9"      << false << "abc";
+    QTest::newRow("digit after a restored long number")   << "123" << "4"      << false << "123";
+    QTest::newRow("deleting from a restored long number") << "123" << "\b"     << false << "12";
+    QTest::newRow("deleting then typing again")           << "123" << "\b\b4"  << false << "14";
+    QTest::newRow("pasted digits")                        << ""    << "42"     << true  << "42";
+    QTest::newRow("pasted letters")                       << ""    << "4x"     << true  << "";
+    QTest::newRow("pasted past two characters")           << "1"   << "23"     << true  << "1";
+    QTest::newRow("pasted onto a restored text")          << "abc" << "4"      << true  << "abc";
+    // clang-format on
 }
 
 void TestViewPins::typing() {
+    QFETCH(QString, before);
     QFETCH(QString, typed);
+    QFETCH(bool, pasted);
     QFETCH(QString, shown);
     ViewFixture f;
     QLineEdit* a1 = f.edit("A1");
-    a1->clear();
-    QTest::keyClicks(a1, typed);
+    a1->setText(before);
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(typed);
+        QTest::keySequence(a1, QKeySequence::Paste);
+    } else {
+        QTest::keyClicks(a1, typed);
+    }
     QCOMPARE(a1->text(), shown);
 }
 

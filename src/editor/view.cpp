@@ -1,12 +1,12 @@
 #include "editor/view.h"
 
 #include "editor/picture.h"
+#include "editor/pintyping.h"
 #include "editor/segmodel.h"
 #include "ui_view.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
@@ -73,11 +73,10 @@ void TFormView::LayoutComplete() {
 
     // Typing takes two digits at most; a text that the program sets is not limited (QLineEdit's own
     // maxLength would cut it), so the limit lives in the validator only.
-    auto* twoDigits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this);
     for (const PinPair& pair : PinPairs) {
         pair.Label->setFont(fontOf("Monospace", 13));
         pair.Edit->setFont(fontOf(pair.Edit->parentWidget() == ui->Panel5 ? "Monospace" : "Sans", 13));
-        pair.Edit->setValidator(twoDigits);
+        pair.Edit->setValidator(new PinTypingValidator(pair.Edit));
     }
 }
 
