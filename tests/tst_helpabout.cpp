@@ -3,15 +3,21 @@
 #include "editor/view.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 class TestHelpAbout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void eachClickOpensAnotherWindow();
+    void messageBoxesOpenOverTheAboutWindow();
 };
 
 // The editor keeps its settings in the user's configuration; the test must not touch the real one.
@@ -50,6 +56,31 @@ void TestHelpAbout::eachClickOpensAnotherWindow() {
     delete editor;
     for (const auto& about : windows)
         QVERIFY(!about);
+}
+
+// An About window stays on top of the other windows; a message box of the editor that opened underneath it
+// would block the program unseen.
+void TestHelpAbout::messageBoxesOpenOverTheAboutWindow() {
+    TFormView editor(nullptr);
+    editor.show();
+    editor.findChild<QAction*>(QStringLiteral("MenuItem_HelpAbout"))->trigger();
+    auto* about = editor.findChild<TFormAbout*>();
+    QVERIFY(about && about->isVisible());
+
+    QList<QWidget*> parents;
+    QTimer catcher;
+    connect(&catcher, &QTimer::timeout, &catcher, [&parents] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            parents << box->parentWidget();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    catcher.start(10);
+    // "Copied to clipboard", and the failure to read a folder as a settings file.
+    QTest::mouseClick(editor.findChild<QLabel*>(QStringLiteral("Label_Code_Result")), Qt::LeftButton);
+    QTemporaryDir folder;
+    editor.SettingsLoad(folder.path());
+    QCOMPARE(parents, (QList<QWidget*>{about, about}));
 }
 
 QTEST_MAIN(TestHelpAbout)

@@ -3,9 +3,12 @@
 // the default texts.
 #include "viewfixture.h"
 
+#include "about/about.h"
 #include "platform/errorreport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 
 namespace {
 
@@ -20,12 +23,22 @@ struct SlowReporter : ErrorReporter {
     }
 };
 
+// Keeps the window that each report's message box would open over, without opening it.
+struct ParentReporter : ErrorReporter {
+    QList<QWidget*> parents;
+    ErrorChoice Ask(const QString& caption, const QString& text) override {
+        parents << ErrorDialogCreate(caption, text)->parentWidget();
+        return ErrorChoice::Ignore;
+    }
+};
+
 } // namespace
 
 class TestViewLanguage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void failedLanguageLeavesAWorkingEditor();
+    void reportOpensOverTheAboutWindow();
 };
 
 void TestViewLanguage::failedLanguageLeavesAWorkingEditor() {
@@ -45,6 +58,25 @@ void TestViewLanguage::failedLanguageLeavesAWorkingEditor() {
         f.press({109, 40});
         f.tick();
         QCOMPARE(f.code()->text(), QString("0x80"));
+    }
+    ErrorReporterSet(nullptr);
+}
+
+// Each About window reports the language as it is created. The About windows stay on top, so the report of
+// a second one opens over the first; otherwise it would open underneath it and block the program unseen.
+void TestViewLanguage::reportOpensOverTheAboutWindow() {
+    ParentReporter reporter;
+    ErrorReporterSet(&reporter);
+    {
+        ViewFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
+        auto* helpAbout = f.child<QAction>("MenuItem_HelpAbout");
+        helpAbout->trigger();
+        auto* first = f.view->findChild<TFormAbout*>();
+        QVERIFY(first && first->isVisible());
+        helpAbout->trigger();
+        // At start nothing is shown yet; then the active editor; then the first About window.
+        QCOMPARE(reporter.parents, (QList<QWidget*>{nullptr, f.view.get(), first}));
     }
     ErrorReporterSet(nullptr);
 }

@@ -1,6 +1,7 @@
 // The code text: computed by the model (code.h) at every tick; a click copies the text as shown.
 #include "editor/code.h"
 #include "editor/view.h"
+#include "platform/messagebox.h"
 #include "shell/globalstr.h"
 #include "ui_view.h"
 
@@ -16,7 +17,7 @@ void TFormView::CodeUpdate() {
 // Copies what the last tick showed: a stroke toggled since then is not in it yet.
 void TFormView::Label_Code_ResultClick() {
     QGuiApplication::clipboard()->setText(ui->Label_Code_Result->text());
-    QMessageBox::information(this, QString::fromStdString(globalstr::strinfomation.value()),
+    QMessageBox::information(MessageBoxParent(), QString::fromStdString(globalstr::strinfomation.value()),
                              QString::fromStdString(globalstr::strcopiedtoclipboard.value()),
                              QMessageBox::Ok);
 }

@@ -5,6 +5,8 @@
 // tests run them without a dialog.
 #include "editor/view.h"
 
+#include "platform/messagebox.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -57,7 +59,8 @@ QString TFormView::SettingsFileUse(const QString& fileName, void (TIniPropStorag
 }
 
 void TFormView::SettingsErrorShow(const QString& message) {
-    QMessageBox::critical(this, ApplicationName(QCoreApplication::applicationFilePath()), message);
+    QMessageBox::critical(MessageBoxParent(), ApplicationName(QCoreApplication::applicationFilePath()),
+                          message);
 }
 
 // Run by FormShow after the 8-segment type is selected.

@@ -1,5 +1,7 @@
 #include "platform/errorreport.h"
 
+#include "platform/messagebox.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -37,7 +39,7 @@ QString ExceptionReportText(const std::string& message) {
 
 std::unique_ptr<QMessageBox> ErrorDialogCreate(const QString& caption, const QString& text) {
     auto dialog = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text,
-                                                QMessageBox::Ok | QMessageBox::Abort);
+                                                QMessageBox::Ok | QMessageBox::Abort, MessageBoxParent());
     // A message may hold "<" or "&": it is never rich text.
     dialog->setTextFormat(Qt::PlainText);
     dialog->setDefaultButton(QMessageBox::Ok);

@@ -25,7 +25,8 @@ ErrorReporter* ErrorReporterSet(ErrorReporter* reporter);
 // the two lines that explain the buttons.
 QString ExceptionReportText(const std::string& message);
 
-// The message box: error icon, OK (the default, also on Escape) and Abort, plain text.
+// The message box: error icon, OK (the default, also on Escape) and Abort, plain text; opened over
+// MessageBoxParent(), so no window of the program covers it.
 std::unique_ptr<QMessageBox> ErrorDialogCreate(const QString& caption, const QString& text);
 
 // Reports the message under the application's name; returns when the answer is OK and ends the program
