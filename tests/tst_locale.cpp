@@ -221,7 +221,12 @@ void TestLocale::reportCaptionIsApplicationName() {
         }
     } recorder;
     ErrorReporterSet(&recorder);
+    // Qt's application name is the name the program was started by, as "segrix.bin"; the caption is the
+    // program file's name without its extension.
+    const QString startedAs = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("tst_locale.bin"));
     ExceptionReport("it failed");
+    QCoreApplication::setApplicationName(startedAs);
     QCOMPARE(recorder.reports, QStringList{"tst_locale|it failed."});
 }
 

@@ -5,11 +5,11 @@
 // tests run them without a dialog.
 #include "editor/view.h"
 
+#include "platform/applicationname.h"
 #include "platform/messagebox.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTime>
@@ -17,11 +17,6 @@
 namespace {
 
 const QString kFilter = QStringLiteral(".ini (*.ini);;* (*)");
-
-// The application's name: the program file's name without its folder and its last extension.
-QString ApplicationName(const QString& programFile) {
-    return QFileInfo(programFile).completeBaseName();
-}
 
 } // namespace
 
@@ -59,8 +54,7 @@ QString TFormView::SettingsFileUse(const QString& fileName, void (TIniPropStorag
 }
 
 void TFormView::SettingsErrorShow(const QString& message) {
-    QMessageBox::critical(MessageBoxParent(), ApplicationName(QCoreApplication::applicationFilePath()),
-                          message);
+    QMessageBox::critical(MessageBoxParent(), ApplicationName(), message);
 }
 
 // Run by FormShow after the 8-segment type is selected.

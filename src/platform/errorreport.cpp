@@ -1,8 +1,8 @@
 #include "platform/errorreport.h"
 
+#include "platform/applicationname.h"
 #include "platform/messagebox.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -48,8 +48,7 @@ std::unique_ptr<QMessageBox> ErrorDialogCreate(const QString& caption, const QSt
 }
 
 void ExceptionReport(const std::string& message) {
-    if (currentReporter->Ask(QCoreApplication::applicationName(), ExceptionReportText(message)) ==
-        ErrorChoice::Abort) {
+    if (currentReporter->Ask(ApplicationName(), ExceptionReportText(message)) == ErrorChoice::Abort) {
         // At once: no handler, destructor or save runs after the user chose to kill the program.
         std::fflush(nullptr);
         std::_Exit(0);

@@ -1,11 +1,11 @@
 #include "platform/translationload.h"
 
+#include "platform/applicationname.h"
 #include "platform/catalogue.h"
 #include "platform/cataloguesearch.h"
 #include "shell/globalstr.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -48,7 +48,7 @@ void QtCatalogueInstall(const std::string& code) {
 
 CatalogueLocation ProgramCatalogueLocation() {
     return {std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()),
-            QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString()};
+            ApplicationName().toStdString()};
 }
 
 std::string SetDefaultLang(const std::string& code, const CatalogueLocation& location) {
