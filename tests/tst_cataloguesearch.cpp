@@ -49,6 +49,7 @@ void TestCatalogueSearch::unsafeCodesGiveNoPlace_data() {
     QTest::newRow("space") << QByteArray("de DE");
     QTest::newRow("NUL") << QByteArray("de\0DE", 5);
     QTest::newRow("non-ASCII letter") << QByteArray("d\xC3\xA9_DE");
+    QTest::newRow("non-ASCII digit") << QByteArray("es_\xD9\xA1");
 }
 
 void TestCatalogueSearch::unsafeCodesGiveNoPlace() {
@@ -76,6 +77,9 @@ void TestCatalogueSearch::firstExistingFileWins_data() {
     QTest::newRow("plain MO last") << "de_DE" << QStringList{"languages/B.mo"} << "languages/B.mo";
     QTest::newRow("folder named like a catalogue")
         << "de_DE" << QStringList{"de_DE/B.po/", "B.de.po"} << "B.de.po";
+    QTest::newRow("region in digits, by S") << "es_419" << QStringList{"locale/es/B.po"} << "locale/es/B.po";
+    QTest::newRow("region in digits, by L")
+        << "es_419" << QStringList{"locale/es/B.po", "locale/es_419/B.po"} << "locale/es_419/B.po";
     QTest::newRow("other program's catalogue") << "de_DE" << QStringList{"locale/de/other.po"} << "";
     QTest::newRow("other language") << "de_DE" << QStringList{"locale/fr/B.po"} << "";
     QTest::newRow("unsafe code finds nothing") << "../x" << QStringList{"../x/B.po", "B.pot"} << "";

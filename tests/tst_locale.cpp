@@ -87,6 +87,7 @@ void TestLocale::languageCodeOfLocale_data() {
     QTest::newRow("pt_BR") << QLocale("pt_BR") << "pt_BR";
     QTest::newRow("ar_SA") << QLocale(QLocale::Arabic, QLocale::SaudiArabia) << "ar_SA";
     QTest::newRow("ko_KR") << QLocale(QLocale::Korean, QLocale::SouthKorea) << "ko_KR";
+    QTest::newRow("region in digits") << QLocale("es_419") << "es_419";
     QTest::newRow("C counts as en_US") << QLocale::c() << "en_US";
     QTest::newRow("POSIX counts as en_US") << QLocale("POSIX") << "en_US";
 }

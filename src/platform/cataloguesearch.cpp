@@ -4,8 +4,9 @@
 
 namespace {
 
+// Region codes may be digits (es_419); no character that a path gives a meaning to.
 bool isSafeCodeChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
 void placesAdd(std::vector<CataloguePlace>& places, const std::filesystem::path& folder,

@@ -21,7 +21,8 @@ struct CataloguePlace {
     bool isTemplate; // a template translates nothing
 };
 
-// Whether a language code may become part of a file path: made only of ASCII letters, "_" and "-".
+// Whether a language code may become part of a file path: made only of ASCII letters, ASCII digits, "_"
+// and "-".
 bool LanguageCodeIsSafe(std::string_view code);
 
 // Every place for `code` in search order (34 places); none for a code that is not safe.
