@@ -20,6 +20,7 @@ private Q_SLOTS:
     void defaultPinsFlag();
     void duplicatesAndEmpties();
     void disabledFieldsAreLeftAlone();
+    void disabledPanelLeavesFieldsIn();
     void pinsReachTheCode();
     void polarity();
 };
@@ -173,6 +174,19 @@ void TestViewPins::disabledFieldsAreLeftAlone() {
     QVERIFY(!f.isRed("A1"));
     QVERIFY(f.isRed("A2"));
     QCOMPARE(Seg.Strokes[18].Pin, 8); // N's row kept the pin of the last 16-segment tick
+}
+
+// A field counts by its own Enabled flag; a disabled panel around it does not take it out.
+void TestViewPins::disabledPanelLeavesFieldsIn() {
+    ViewFixture f;
+    for (const QString& suffix : AllPinSuffixes)
+        f.edit(suffix)->parentWidget()->setEnabled(false);
+    f.edit("A1")->setText("9"); // above 7
+    f.edit("N")->setText("6");  // N itself is disabled on 8 segments: no clash with B
+    f.tick();
+    QVERIFY(f.isRed("A1"));
+    QVERIFY(!f.isRed("B"));
+    QCOMPARE(Seg.Strokes[0].Pin, 9); // A1's row
 }
 
 void TestViewPins::pinsReachTheCode() {

@@ -62,11 +62,12 @@ void TFormView::ConfigureUpdate() {
     Seg.Polarity = ui->RadioButton_CC->isChecked() ? 0 : 1;
 }
 
-// The field's own flag decides, not its panel's.
+// The field's own flag decides, not its panel's: Qt sets WA_ForceDisabled only on a widget disabled by
+// itself, while WA_Disabled and isEnabled() also follow a disabled panel.
 std::vector<const TFormView::PinPair*> TFormView::EnabledPinPairs() const {
     std::vector<const PinPair*> enabled;
     for (const PinPair& pair : PinPairs)
-        if (!pair.Edit->testAttribute(Qt::WA_Disabled))
+        if (!pair.Edit->testAttribute(Qt::WA_ForceDisabled))
             enabled.push_back(&pair);
     return enabled;
 }
