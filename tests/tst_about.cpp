@@ -14,7 +14,7 @@
 
 namespace {
 
-QString qt(const globalstr::TranslatableText& text) {
+QString qt(const TranslatableText& text) {
     return QString::fromStdString(text.value()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 

@@ -176,7 +176,7 @@ void TestCatalogue::poAndMoOfOneTranslationAgree() {
     const auto mo = MoParse(view(fixture("de.mo")));
     QVERIFY(po && mo);
     int translated = 0;
-    for (const globalstr::TranslatableText* text : globalstr::all()) {
+    for (const TranslatableText* text : globalstr::all()) {
         const auto fromPo = po->Translate(text->identifier(), text->defaultText());
         QCOMPARE(mo->Translate(text->identifier(), text->defaultText()), fromPo);
         translated += fromPo.has_value();
@@ -294,7 +294,7 @@ void TestCatalogue::applyResetsEveryTextFirst() {
 
     // A later catalogue without these entries (here: none at all) gives the defaults back.
     CatalogueApply(Catalogue(), globalstr::all());
-    for (const globalstr::TranslatableText* text : globalstr::all())
+    for (const TranslatableText* text : globalstr::all())
         QCOMPARE(text->value(), text->defaultText());
 }
 
@@ -319,7 +319,7 @@ void TestCatalogue::templateTranslatesNothing() {
     const auto pot = PoParse(PoTemplateWrite(globalstr::all(), "1.2.3"));
     QVERIFY(pot);
     QCOMPARE(pot->entries().size(), globalstr::all().size() + 1);
-    for (const globalstr::TranslatableText* text : globalstr::all()) {
+    for (const TranslatableText* text : globalstr::all()) {
         const auto entry =
             std::find_if(pot->entries().begin(), pot->entries().end(),
                          [&](const CatalogueEntry& e) { return e.context == text->identifier(); });

@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <QTest>
 
-using globalstr::TranslatableText;
-
 Q_DECLARE_METATYPE(const TranslatableText*)
 
 namespace {
@@ -59,15 +57,15 @@ void TestGlobalStr::startsAtDefaults() {
 void TestGlobalStr::namesAndIdentifiers() {
     const auto texts = globalstr::all();
     QCOMPARE(texts.size(), size_t(65));
-    QSet<QString> names;
+    QSet<QString> identifiers;
     for (const TranslatableText* text : texts) {
-        QVERIFY2(text->name().starts_with("str"), text->name().c_str());
-        QCOMPARE(text->identifier(), "globalstr." + text->name());
-        names.insert(qs(text->name()));
+        const std::string& identifier = text->identifier();
+        QVERIFY2(identifier.starts_with("globalstr.str"), identifier.c_str());
+        identifiers.insert(qs(identifier));
         for (unsigned char c : text->defaultText())
-            QVERIFY2(c < 0x80, text->name().c_str()); // every default is plain ASCII
+            QVERIFY2(c < 0x80, identifier.c_str()); // every default is plain ASCII
     }
-    QCOMPARE(names.size(), 65);
+    QCOMPARE(identifiers.size(), 65);
     // The order of the table: pin numbers first, the About window's licence texts last.
     QCOMPARE(texts.front(), &globalstr::str0);
     QCOMPARE(texts[19], &globalstr::stra1);
@@ -130,11 +128,12 @@ void TestGlobalStr::shortDefaults() {
     QFETCH(QString, name);
     QFETCH(QString, defaultText);
     const auto texts = globalstr::all();
-    const auto found = std::find_if(texts.begin(), texts.end(),
-                                    [&](const TranslatableText* t) { return qs(t->name()) == name; });
+    const auto found = std::find_if(texts.begin(), texts.end(), [&](const TranslatableText* t) {
+        return qs(t->identifier()) == "globalstr." + name;
+    });
     QVERIFY(found != texts.end());
     const TranslatableText* text = *found;
-    QCOMPARE(qs(text->name()), name);
+    QCOMPARE(qs(text->identifier()), "globalstr." + name);
     QCOMPARE(qs(text->defaultText()), defaultText);
     QCOMPARE(qs(text->value()), defaultText);
 }
@@ -220,13 +219,13 @@ void TestGlobalStr::copyrightNoticeShape() {
 
 void TestGlobalStr::resetAllRestoresDefaults() {
     for (TranslatableText* text : globalstr::all())
-        text->set("x" + text->name());
-    QCOMPARE(globalstr::strinfomation.value(), std::string("xstrinfomation"));
+        text->set("x" + text->identifier());
+    QCOMPARE(globalstr::strinfomation.value(), std::string("xglobalstr.strinfomation"));
     QCOMPARE(globalstr::strinfomation.defaultText(), std::string("Infomation"));
 
     globalstr::stra1.reset();
     QCOMPARE(globalstr::stra1.value(), std::string("A1"));
-    QCOMPARE(globalstr::stra2.value(), std::string("xstra2"));
+    QCOMPARE(globalstr::stra2.value(), std::string("xglobalstr.stra2"));
 
     globalstr::resetAll();
     for (const TranslatableText* text : globalstr::all())

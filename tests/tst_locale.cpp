@@ -146,7 +146,7 @@ void TestLocale::directionChangesNotifyOnce() {
 void TestLocale::catalogueTranslatesTextsAndQt() {
     ProgramFolder program;
     program.copy("de.po", "locale/de/segrix.po");
-    QCOMPARE(SetDefaultLang("de_DE", program.location()), "de_DE");
+    QCOMPARE(SetDefaultLang("de_DE", program.location(), globalstr::all()), "de_DE");
     QCOMPARE(globalstr::strabout.value(), "Über");
     QCOMPARE(globalstr::strcopiedtoclipboard.value(), "In die Zwischenablage kopiert");
     QCOMPARE(globalstr::stra1.value(), "A1");
@@ -154,7 +154,7 @@ void TestLocale::catalogueTranslatesTextsAndQt() {
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
 
     program.copy("ar.po", "locale/ar/segrix.po");
-    SetDefaultLang("ar_SA", program.location());
+    SetDefaultLang("ar_SA", program.location(), globalstr::all());
     QCOMPARE(globalstr::strabout.value(), "حول");
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
@@ -163,20 +163,20 @@ void TestLocale::catalogueChangesOnlyWhatItFinds() {
     ProgramFolder program;
     globalstr::strabout.set("kept");
     // No catalogue: nothing changes.
-    QCOMPARE(SetDefaultLang("de_DE", program.location()), "");
+    QCOMPARE(SetDefaultLang("de_DE", program.location(), globalstr::all()), "");
     QCOMPARE(globalstr::strabout.value(), "kept");
     // A template is found and changes nothing.
     program.put("languages/segrix.pot", "msgid \"About\"\nmsgstr \"\"\n");
-    QCOMPARE(SetDefaultLang("fr_FR", program.location()), "fr_FR");
+    QCOMPARE(SetDefaultLang("fr_FR", program.location(), globalstr::all()), "fr_FR");
     QCOMPARE(globalstr::strabout.value(), "kept");
     // A malformed catalogue gives every text its default.
     program.put("fr/segrix.po", "msgid \"About\"\nmsgstr \"\\q\"\n");
-    QCOMPARE(SetDefaultLang("fr_FR", program.location()), "fr_FR");
+    QCOMPARE(SetDefaultLang("fr_FR", program.location(), globalstr::all()), "fr_FR");
     QCOMPARE(globalstr::strabout.value(), "About");
     // An MO catalogue is read when no PO file, template included, exists.
     ProgramFolder compiled;
     compiled.copy("de.mo", "segrix.it.mo");
-    QCOMPARE(SetDefaultLang("it_IT", compiled.location()), "it_IT");
+    QCOMPARE(SetDefaultLang("it_IT", compiled.location(), globalstr::all()), "it_IT");
     QCOMPARE(globalstr::strhelp.value(), "Hilfe");
 }
 

@@ -14,7 +14,7 @@ constexpr int designWidth = 480;
 constexpr int designHeight = 320;
 
 // Each list entry and the licence text that selecting it shows, in list order.
-const std::pair<const globalstr::TranslatableText*, const globalstr::TranslatableText*> licences[] = {
+const std::pair<const TranslatableText*, const TranslatableText*> licences[] = {
     {&globalstr::strlcl, &globalstr::strlclmodifiedlgpl},
     {&globalstr::strlcllgpl, &globalstr::strlcllgpltext},
     {&globalstr::strrtl, &globalstr::strrtlmodifiedlgpl},

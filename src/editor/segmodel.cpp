@@ -21,7 +21,7 @@ constexpr uint32_t typesMask(std::initializer_list<int> segmentCounts) {
 }
 
 struct RowSpec {
-    globalstr::TranslatableText* label;
+    TranslatableText* label;
     TPoint labelAt;
     uint32_t modes;
     int32_t shape;

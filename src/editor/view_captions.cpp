@@ -7,13 +7,13 @@
 
 namespace {
 
-QString text(const globalstr::TranslatableText& t) {
+QString text(const TranslatableText& t) {
     return QString::fromStdString(t.value());
 }
 
 struct DefaultPin {
     QLineEdit* Ui::TFormView::*Edit;
-    const globalstr::TranslatableText* Text;
+    const TranslatableText* Text;
 };
 
 // The default pins: the 8-segment type gets bits 7 down to 0 (A1 ... G1, DP1), the others 8 to 17. They

@@ -64,8 +64,8 @@ std::optional<Catalogue> CatalogueRead(const std::filesystem::path& path, Catalo
     return format == CatalogueFormat::Po ? PoParse(bytes) : MoParse(bytes);
 }
 
-void CatalogueApply(const Catalogue& catalogue, std::span<globalstr::TranslatableText* const> texts) {
-    for (globalstr::TranslatableText* text : texts) {
+void CatalogueApply(const Catalogue& catalogue, std::span<TranslatableText* const> texts) {
+    for (TranslatableText* text : texts) {
         if (auto translation = catalogue.Translate(text->identifier(), text->defaultText()))
             text->set(std::move(*translation));
         else

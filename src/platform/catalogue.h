@@ -6,7 +6,7 @@
 // nothing is allocated before its size has been checked against the size of the file.
 #pragma once
 
-#include "shell/globalstr.h"
+#include "platform/translatabletext.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -65,4 +65,4 @@ std::optional<Catalogue> MoParse(std::string_view bytes);
 std::optional<Catalogue> CatalogueRead(const std::filesystem::path& path, CatalogueFormat format);
 
 // Gives every text its default and then the catalogue's translation where it has a usable one.
-void CatalogueApply(const Catalogue& catalogue, std::span<globalstr::TranslatableText* const> texts);
+void CatalogueApply(const Catalogue& catalogue, std::span<TranslatableText* const> texts);

@@ -50,8 +50,7 @@ std::string field(std::string_view keyword, std::string_view text) {
 
 } // namespace
 
-std::string PoTemplateWrite(std::span<globalstr::TranslatableText* const> texts,
-                            std::string_view projectVersion) {
+std::string PoTemplateWrite(std::span<TranslatableText* const> texts, std::string_view projectVersion) {
     std::string out = "# Template of the texts of Segrix. Generated from the table of translatable texts by\n"
                       "# the build target \"pot\"; do not edit. A translation goes beside the program as\n"
                       "# locale/<language>/segrix.po, for example locale/de/segrix.po.\n"
@@ -68,7 +67,7 @@ std::string PoTemplateWrite(std::span<globalstr::TranslatableText* const> texts,
                       "\"MIME-Version: 1.0\\n\"\n"
                       "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
                       "\"Content-Transfer-Encoding: 8bit\\n\"\n";
-    for (const globalstr::TranslatableText* text : texts) {
+    for (const TranslatableText* text : texts) {
         out += "\n#: " + text->identifier() + "\n";
         out += field("msgctxt", text->identifier());
         out += field("msgid", text->defaultText());

@@ -3,12 +3,11 @@
 // so that catalogues made from it are found by identifier and the entries stay distinct for gettext's tools.
 #pragma once
 
-#include "shell/globalstr.h"
+#include "platform/translatabletext.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 
 // The template's text. It holds no creation date, so it changes only when the texts change.
-std::string PoTemplateWrite(std::span<globalstr::TranslatableText* const> texts,
-                            std::string_view projectVersion);
+std::string PoTemplateWrite(std::span<TranslatableText* const> texts, std::string_view projectVersion);

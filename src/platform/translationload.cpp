@@ -3,7 +3,6 @@
 #include "platform/applicationname.h"
 #include "platform/catalogue.h"
 #include "platform/cataloguesearch.h"
-#include "shell/globalstr.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -51,13 +50,14 @@ CatalogueLocation ProgramCatalogueLocation() {
             ApplicationName().toStdString()};
 }
 
-std::string SetDefaultLang(const std::string& code, const CatalogueLocation& location) {
+std::string SetDefaultLang(const std::string& code, const CatalogueLocation& location,
+                           std::span<TranslatableText* const> texts) {
     const auto place = CatalogueFind(location.folder, location.baseName, code);
     if (!place)
         return {};
     if (place->isTemplate)
         return code;
-    CatalogueApply(CatalogueRead(place->path, place->format).value_or(Catalogue()), globalstr::all());
+    CatalogueApply(CatalogueRead(place->path, place->format).value_or(Catalogue()), texts);
     QtCatalogueInstall(code);
     return code;
 }

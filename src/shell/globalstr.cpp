@@ -3,6 +3,9 @@
 #include "shell/licencetexts.h"
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace globalstr {
 
@@ -20,41 +23,51 @@ std::string withCrLf(std::string_view text) {
     return out;
 }
 
+// A text of this table, named as in globalstr.h.
+TranslatableText named(std::string_view name, std::string defaultText) {
+    return TranslatableText("globalstr." + std::string(name), std::move(defaultText));
+}
+
 } // namespace
 
-TranslatableText::TranslatableText(std::string_view name, std::string defaultText)
-    : name_(name), identifier_("globalstr." + std::string(name)), default_(std::move(defaultText)),
-      value_(default_) {}
-
 // clang-format off
-TranslatableText str0("str0", "0"), str1("str1", "1"), str2("str2", "2"), str3("str3", "3"), str4("str4", "4"),
-    str5("str5", "5"), str6("str6", "6"), str7("str7", "7"), str8("str8", "8"), str9("str9", "9"),
-    str10("str10", "10"), str11("str11", "11"), str12("str12", "12"), str13("str13", "13"), str14("str14", "14"),
-    str15("str15", "15"), str16("str16", "16"), str17("str17", "17"), str18("str18", "18");
+TranslatableText str0 = named("str0", "0"), str1 = named("str1", "1"), str2 = named("str2", "2"),
+    str3 = named("str3", "3"), str4 = named("str4", "4"), str5 = named("str5", "5"),
+    str6 = named("str6", "6"), str7 = named("str7", "7"), str8 = named("str8", "8"),
+    str9 = named("str9", "9"), str10 = named("str10", "10"), str11 = named("str11", "11"),
+    str12 = named("str12", "12"), str13 = named("str13", "13"), str14 = named("str14", "14"),
+    str15 = named("str15", "15"), str16 = named("str16", "16"), str17 = named("str17", "17"),
+    str18 = named("str18", "18");
 
-TranslatableText stra1("stra1", "A1"), stra2("stra2", "A2"), strb("strb", "B"), strc("strc", "C"),
-    strd1("strd1", "D1"), strd2("strd2", "D2"), stre("stre", "E"), strf("strf", "F"), strg1("strg1", "G1"),
-    strg2("strg2", "G2"), strh("strh", "H"), strj("strj", "J"), strk("strk", "K"), strl("strl", "L"),
-    strm("strm", "M"), strn("strn", "N"), strdp1("strdp1", "DP1"), strdp2("strdp2", "DP2");
+TranslatableText stra1 = named("stra1", "A1"), stra2 = named("stra2", "A2"), strb = named("strb", "B"),
+    strc = named("strc", "C"), strd1 = named("strd1", "D1"), strd2 = named("strd2", "D2"),
+    stre = named("stre", "E"), strf = named("strf", "F"), strg1 = named("strg1", "G1"),
+    strg2 = named("strg2", "G2"), strh = named("strh", "H"), strj = named("strj", "J"),
+    strk = named("strk", "K"), strl = named("strl", "L"), strm = named("strm", "M"),
+    strn = named("strn", "N"), strdp1 = named("strdp1", "DP1"), strdp2 = named("strdp2", "DP2");
 
-TranslatableText strcc("strcc", "CC"), strca("strca", "CA"), strsegmentnum("strsegmentnum", "Segment Num"),
-    strconfigure("strconfigure", "Configure"), strpinmapping("strpinmapping", "Pin Mapping"),
-    strlabels("strlabels", "Labels"), strdisplayall("strdisplayall", "Display All"), strcode("strcode", "Code"),
-    strresetsetting("strresetsetting", "Reset Setting"), strfile("strfile", "File"), strload("strload", "Load"),
-    strsave("strsave", "Save"), strexit("strexit", "Exit"), strhelp("strhelp", "Help"),
-    strabout("strabout", "About");
+TranslatableText strcc = named("strcc", "CC"), strca = named("strca", "CA"),
+    strsegmentnum = named("strsegmentnum", "Segment Num"), strconfigure = named("strconfigure", "Configure"),
+    strpinmapping = named("strpinmapping", "Pin Mapping"), strlabels = named("strlabels", "Labels"),
+    strdisplayall = named("strdisplayall", "Display All"), strcode = named("strcode", "Code"),
+    strresetsetting = named("strresetsetting", "Reset Setting"), strfile = named("strfile", "File"),
+    strload = named("strload", "Load"), strsave = named("strsave", "Save"),
+    strexit = named("strexit", "Exit"), strhelp = named("strhelp", "Help"),
+    strabout = named("strabout", "About");
 
-TranslatableText strinfomation("strinfomation", "Infomation"),
-    strcopiedtoclipboard("strcopiedtoclipboard", "Copied to clipboard");
+TranslatableText strinfomation = named("strinfomation", "Infomation"),
+    strcopiedtoclipboard = named("strcopiedtoclipboard", "Copied to clipboard");
 
-TranslatableText strok("strok", "OK"), strtpll("strtpll", "Third Party Library Licenses"),
-    strcopyrighttext("strcopyrighttext", withCrLf(licencetexts::copyrightNotice)),
-    strrtl("strrtl", std::string(licencetexts::rtlName)), strrtllgpl("strrtllgpl", std::string(licencetexts::rtlLicenceName)),
-    strlcl("strlcl", std::string(licencetexts::lclName)), strlcllgpl("strlcllgpl", std::string(licencetexts::lclLicenceName)),
-    strrtlmodifiedlgpl("strrtlmodifiedlgpl", withCrLf(licencetexts::rtlNotice)),
-    strrtllgpltext("strrtllgpltext", withCrLf(licencetexts::rtlLicenceText)),
-    strlclmodifiedlgpl("strlclmodifiedlgpl", withCrLf(licencetexts::lclNotice)),
-    strlcllgpltext("strlcllgpltext", withCrLf(licencetexts::lclLicenceText));
+TranslatableText strok = named("strok", "OK"), strtpll = named("strtpll", "Third Party Library Licenses"),
+    strcopyrighttext = named("strcopyrighttext", withCrLf(licencetexts::copyrightNotice)),
+    strrtl = named("strrtl", std::string(licencetexts::rtlName)),
+    strrtllgpl = named("strrtllgpl", std::string(licencetexts::rtlLicenceName)),
+    strlcl = named("strlcl", std::string(licencetexts::lclName)),
+    strlcllgpl = named("strlcllgpl", std::string(licencetexts::lclLicenceName)),
+    strrtlmodifiedlgpl = named("strrtlmodifiedlgpl", withCrLf(licencetexts::rtlNotice)),
+    strrtllgpltext = named("strrtllgpltext", withCrLf(licencetexts::rtlLicenceText)),
+    strlclmodifiedlgpl = named("strlclmodifiedlgpl", withCrLf(licencetexts::lclNotice)),
+    strlcllgpltext = named("strlcllgpltext", withCrLf(licencetexts::lclLicenceText));
 
 namespace {
 // Defined after the texts, in the same unit, so it is initialised after them.

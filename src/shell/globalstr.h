@@ -3,33 +3,12 @@
 // catalogue may replace; users read the current value at the moment of use.
 #pragma once
 
+#include "platform/translatabletext.h"
+
 #include <span>
-#include <string>
-#include <string_view>
 
+// Each text's identifier is "globalstr." and its name ("globalstr.strabout").
 namespace globalstr {
-
-class TranslatableText {
-public:
-    TranslatableText(std::string_view name, std::string defaultText);
-    TranslatableText(const TranslatableText&) = delete;
-    TranslatableText& operator=(const TranslatableText&) = delete;
-
-    const std::string& name() const { return name_; }
-    // "globalstr." + name: the key by which a catalogue entry refers to the text.
-    const std::string& identifier() const { return identifier_; }
-    const std::string& defaultText() const { return default_; }
-    const std::string& value() const { return value_; }
-
-    void set(std::string value) { value_ = std::move(value); }
-    void reset() { value_ = default_; }
-
-private:
-    std::string name_;
-    std::string identifier_;
-    std::string default_;
-    std::string value_;
-};
 
 // Pin numbers and display-type captions.
 extern TranslatableText str0, str1, str2, str3, str4, str5, str6, str7, str8, str9, str10, str11, str12,

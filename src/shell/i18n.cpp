@@ -4,6 +4,7 @@
 #include "platform/langtable.h"
 #include "platform/localesettings.h"
 #include "shell/application.h"
+#include "shell/globalstr.h"
 
 #include <QLayout>
 #include <QPointer>
@@ -70,7 +71,7 @@ void TFormi18n::LanguageSequence() {
 void TFormi18n::LanguageSequence(const QLocale& systemLocale, const CatalogueLocation& catalogues) {
     const std::string code = LocaleCodeGet(systemLocale);
     // Finding no catalogue is no error: the texts keep their values.
-    SetDefaultLang(code, catalogues);
+    SetDefaultLang(code, catalogues, globalstr::all());
     // Throws for an unsupported code: the catalogue stays applied; direction and CurLang stay as they were.
     FormatSettingsSet(code);
     BiDiModeSet(code);

@@ -19,7 +19,7 @@ void check(const std::optional<Catalogue>& catalogue) {
     for (const CatalogueEntry& entry : catalogue->entries())
         if (!Utf8Valid(entry.context) || !Utf8Valid(entry.original) || !Utf8Valid(entry.translation))
             std::abort();
-    for (const globalstr::TranslatableText* text : globalstr::all()) {
+    for (const TranslatableText* text : globalstr::all()) {
         const auto translation = catalogue->Translate(text->identifier(), text->defaultText());
         if (translation && translation->empty())
             std::abort();
