@@ -195,6 +195,8 @@ void TestCatalogue::acceptedPoForms_data() {
         << QByteArray("msgid \"X\"\nmsgstr \"Y\"\nmsgid \"About\"\nmsgstr \"Ü\"") << "Ü";
     QTest::newRow("indented, blanks around") << QByteArray("  msgid\t\"About\"  \n\tmsgstr \"Ü\" ") << "Ü";
     QTest::newRow("octal UTF-8") << QByteArray("msgid \"About\"\nmsgstr \"\\303\\234\"") << "Ü";
+    QTest::newRow("mixed-case context, stale text")
+        << QByteArray("msgctxt \"GlobalStr.StrAbout\"\nmsgid \"Abuot\"\nmsgstr \"Ü\"") << "Ü";
     QTest::newRow("empty file") << QByteArray() << "(default)";
     QTest::newRow("comments only") << QByteArray("# nothing\n#, fuzzy\n") << "(default)";
 }

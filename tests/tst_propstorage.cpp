@@ -178,6 +178,7 @@ void TestPropStorage::restoreCheckState_data() {
     QTest::newRow("+2") << QByteArray("+2") << true;
     QTest::newRow("quoted") << QByteArray("'1'") << true;
     QTest::newRow("blanks around") << QByteArray("\t 1 ") << true;
+    QTest::newRow("blanks inside the quotes") << QByteArray("' 1 '") << true;
     QTest::newRow("not a number") << QByteArray("yes") << false;
     QTest::newRow("empty") << QByteArray("") << false;
     QTest::newRow("trailing text") << QByteArray("1x") << false;
@@ -265,6 +266,10 @@ void TestPropStorage::restoreTexts() {
     QCOMPARE(form_->edit("Edit_A1")->text(), QString::fromUtf8("\xC3\xA4 12345 x"));
     QCOMPARE(form_->edit("Edit_B")->text(), QString());
     QCOMPARE(changes.size(), 1);
+
+    // The unquoted value is trimmed again.
+    restoreFrom("[Params]\nEdit_A1_Text=\" 12 \"\n");
+    QCOMPARE(form_->edit("Edit_A1")->text(), QStringLiteral("12"));
 }
 
 // Every failure names the file, applies nothing and leaves what was on disk whole.

@@ -26,6 +26,19 @@ int countOf(const ViewFixture& f, const QRect& area, const QColor& colour) {
 // Inside the top bar A1 (row 0), around its label position (109, 33).
 const QRect A1Label(109, 33, 14, 12);
 
+// The grey strip below every stroke.
+const QRect BelowStrokes(0, 253, 200, 27);
+
+// What is drawn in `area` over the grey background: the bounding box of its other pixels.
+QRect drawnIn(const ViewFixture& f, const QRect& area) {
+    QRect drawn;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shown(f, x, y) != Gray)
+                drawn |= QRect(x, y, 1, 1);
+    return drawn;
+}
+
 } // namespace
 
 class TestViewPicture : public QObject {
@@ -38,6 +51,7 @@ private Q_SLOTS:
     void press();
     void pointer();
     void labels();
+    void labelBox();
 };
 
 // A tick before the first show has no bitmap: it draws nothing, shows nothing and does not fail.
@@ -143,6 +157,35 @@ void TestViewPicture::labels() {
     QVERIFY(!Seg.ShowLabels);
     f.tick();
     QCOMPARE(countOf(f, A1Label, White), 0);
+}
+
+// A label is written on an opaque box of its stroke's fill colour; "DP1" and "DP2" at 6 pt, every other
+// text at 9 pt. DP1's label is moved onto the grey strip below the strokes, where its whole box shows.
+void TestViewPicture::labelBox() {
+    ViewFixture f;
+    f.labelSwitch()->setChecked(true);
+    TSegStroke& dp1 = Seg.Strokes[19];
+    dp1.LabelText.X = 100;
+    dp1.LabelText.Y = 258;
+    f.tick();
+    const QRect dotBox = drawnIn(f, BelowStrokes);
+    QCOMPARE(dotBox.topLeft(), QPoint(100, 258));
+    QCOMPARE(shown(f, 100, 258), White);
+    f.press({175, 239});
+    f.tick();
+    QCOMPARE(shown(f, 100, 258), Red);
+
+    // The size follows the exact text: the same letters in lower case are no dot label's name.
+    dp1.LabelText.Txt = "dp1";
+    f.tick();
+    const QRect normalBox = drawnIn(f, BelowStrokes);
+    QCOMPARE(normalBox.topLeft(), QPoint(100, 258));
+    QVERIFY2(dotBox.width() < normalBox.width() && dotBox.height() < normalBox.height(),
+             qPrintable(QString("%1x%2 against %3x%4")
+                            .arg(dotBox.width())
+                            .arg(dotBox.height())
+                            .arg(normalBox.width())
+                            .arg(normalBox.height())));
 }
 
 QTEST_MAIN(TestViewPicture)
