@@ -39,6 +39,23 @@ QRect drawnIn(const ViewFixture& f, const QRect& area) {
     return drawn;
 }
 
+// Counts the paint events of the widget it filters.
+struct PaintCounter : QObject {
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        Count += event->type() == QEvent::Paint;
+        return false;
+    }
+    // Runs the event loop until 50 ms pass without a paint, so that every repaint asked for has come.
+    void settle() {
+        int before;
+        do {
+            before = Count;
+            QTest::qWait(50);
+        } while (Count != before);
+    }
+};
+
 } // namespace
 
 class TestViewPicture : public QObject {
@@ -52,6 +69,7 @@ private Q_SLOTS:
     void pointer();
     void labels();
     void labelBox();
+    void repaintOnlyOnChange();
 };
 
 // A tick before the first show has no bitmap: it draws nothing, shows nothing and does not fail.
@@ -186,6 +204,30 @@ void TestViewPicture::labelBox() {
                             .arg(dotBox.height())
                             .arg(normalBox.width())
                             .arg(normalBox.height())));
+}
+
+// Every tick draws the picture, but the control repaints only when its pixels have changed.
+void TestViewPicture::repaintOnlyOnChange() {
+    ViewFixture f;
+    f.timer()->stop(); // the show started it again; here only the test's own ticks may run
+    PaintCounter paints;
+    f.image()->installEventFilter(&paints);
+    const auto paintsOfTick = [&f, &paints] {
+        paints.settle();
+        paints.Count = 0;
+        f.tick();
+        paints.settle();
+        return paints.Count;
+    };
+    QCOMPARE(paintsOfTick(), 1); // the first picture
+    QCOMPARE(paintsOfTick(), 0);
+    QCOMPARE(paintsOfTick(), 0);
+    f.press({100, 140});
+    QCOMPARE(paintsOfTick(), 1);
+    QCOMPARE(paintsOfTick(), 0);
+    f.labelSwitch()->setChecked(true);
+    QCOMPARE(paintsOfTick(), 1);
+    QCOMPARE(paintsOfTick(), 0);
 }
 
 QTEST_MAIN(TestViewPicture)

@@ -11,7 +11,8 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    // Draws `image` at the top-left corner of the shown picture, at the image's own size.
+    // Draws `image` at the top-left corner of the shown picture, at the image's own size. An image equal
+    // to the whole shown picture changes nothing and repaints nothing.
     void draw(const QImage& image);
 
     // What the control shows: null until the first draw, then the control's size.
