@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 #include <unistd.h>
 
@@ -319,14 +320,20 @@ void TestPropStorage::failures() {
     QCOMPARE(ReadAll(old), oldContent);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 2);
 
-    // UTF-16 that does not decode (an odd byte at the end, a surrogate without its partner) is refused,
-    // and a save does not write over it.
+    // UTF-16 and UTF-32 that do not decode (bytes left over at the end, a surrogate without its partner, a
+    // code point beyond U+10FFFF) are refused, and a save does not write over them.
     const QString broken = path(QStringLiteral("broken.ini"));
-    for (const QByteArray& bytes :
-         {QByteArray("\xFF\xFE[\0P\0]\0\n", 9), QByteArray("\xFE\xFF\xD8\x00\0[", 6)}) {
+    const std::pair<QByteArray, QString> undecodable[] = {
+        {QByteArray("\xFF\xFE[\0P\0]\0\n", 9), QStringLiteral("UTF-16")},
+        {QByteArray("\xFE\xFF\xD8\x00\0[", 6), QStringLiteral("UTF-16")},
+        {QByteArray("\xFF\xFE\0\0[\0\0\0P\0\0", 11), QStringLiteral("UTF-32")},
+        {QByteArray("\0\0\xFE\xFF\0\0\xD8\0\0\0\0[", 12), QStringLiteral("UTF-32")},
+        {QByteArray("\0\0\xFE\xFF\0\x11\0\0\0\0\0[", 12), QStringLiteral("UTF-32")},
+    };
+    for (const auto& [bytes, encoding] : undecodable) {
         WriteAll(broken, bytes);
         const QString message =
-            QStringLiteral("Could not read \"%1\": the file is not valid UTF-16").arg(broken);
+            QStringLiteral("Could not read \"%1\": the file is not valid %2").arg(broken, encoding);
         expectFailure(broken, false, message);
         expectFailure(broken, true, message);
         QCOMPARE(ReadAll(broken), bytes);

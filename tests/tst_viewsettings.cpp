@@ -112,8 +112,8 @@ private Q_SLOTS:
     void load();
     void loadedSettingsReachTheDefaultFileAtClose();
     void saveIntoForeignFile();
-    void utf16FileKeepsItsEncoding_data();
-    void utf16FileKeepsItsEncoding();
+    void markedFileKeepsItsEncoding_data();
+    void markedFileKeepsItsEncoding();
     void saveFailureLosesNothing();
     void fileDialogs();
 
@@ -333,32 +333,38 @@ void TestViewSettings::saveIntoForeignFile() {
     QVERIFY(!QFile::exists(defaultFile_));
 }
 
-// A UTF-16 file is read in its own encoding and written back in it, with its mark, its other sections and
-// its comments.
-void TestViewSettings::utf16FileKeepsItsEncoding_data() {
+// A UTF-16 or UTF-32 file is read in its own encoding and written back in it, with its mark, its other
+// sections and its comments.
+void TestViewSettings::markedFileKeepsItsEncoding_data() {
     QTest::addColumn<int>("encoding");
-    QTest::newRow("UTF-16LE") << int(QStringConverter::Utf16LE);
-    QTest::newRow("UTF-16BE") << int(QStringConverter::Utf16BE);
+    QTest::addColumn<QByteArray>("mark");
+    QTest::newRow("UTF-16LE") << int(QStringConverter::Utf16LE) << QByteArray("\xFF\xFE");
+    QTest::newRow("UTF-16BE") << int(QStringConverter::Utf16BE) << QByteArray("\xFE\xFF");
+    QTest::newRow("UTF-32LE") << int(QStringConverter::Utf32LE) << QByteArray("\xFF\xFE\0\0", 4);
+    QTest::newRow("UTF-32BE") << int(QStringConverter::Utf32BE) << QByteArray("\0\0\xFE\xFF", 4);
 }
 
-void TestViewSettings::utf16FileKeepsItsEncoding() {
+void TestViewSettings::markedFileKeepsItsEncoding() {
     QFETCH(int, encoding);
+    QFETCH(QByteArray, mark);
     const auto form = static_cast<QStringConverter::Encoding>(encoding);
     const QString foreign =
-        QString::fromUtf8("; Verdrahtung für Platine 2\r\n[Wiring]\r\nboard=rev2 \u00b5C\r\n");
+        QString::fromUtf8("; Verdrahtung für Platine 2\r\n[Wiring]\r\nboard=rev2 \u00b5C \U0001F4A1\r\n");
     QStringEncoder encoder(form, QStringConverter::Flag::WriteBom);
-    WriteAll(file("utf16.ini"),
-             encoder.encode(foreign + QStringLiteral("\r\n[Params]\r\nEdit_A1_Text=5\r\n")));
+    const QByteArray original =
+        encoder.encode(foreign + QStringLiteral("\r\n[Params]\r\nEdit_A1_Text=5\r\n"));
+    QVERIFY(original.startsWith(mark));
+    WriteAll(file("marked.ini"), original);
     {
         Run f(config_.path());
         MessageBoxCatcher box;
-        f.view->SettingsLoad(file("utf16.ini"));
+        f.view->SettingsLoad(file("marked.ini"));
         QCOMPARE(f.edit("A1")->text(), QString("5"));
-        f.view->SettingsSave(file("utf16.ini"));
+        f.view->SettingsSave(file("marked.ini"));
         QCOMPARE(box.Text, QString());
     }
-    const QByteArray written = ReadAll(file("utf16.ini"));
-    QVERIFY(written.startsWith(form == QStringConverter::Utf16LE ? "\xFF\xFE" : "\xFE\xFF"));
+    const QByteArray written = ReadAll(file("marked.ini"));
+    QVERIFY(written.startsWith(mark));
     QStringDecoder decoder(form);
     const QString text = decoder.decode(written);
     QVERIFY(!decoder.hasError());

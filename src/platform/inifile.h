@@ -19,10 +19,10 @@ std::string_view IniTrim(std::string_view text);
 // folded.
 bool IniSameName(std::string_view a, std::string_view b);
 
-// How a settings file's text is stored. Plain UTF-8 (or any bytes) is parsed as it is; a UTF-16 file,
-// recognised by its byte-order mark, is decoded to UTF-8 by inifileio.h before it is parsed and encoded
+// How a settings file's text is stored. Plain UTF-8 (or any bytes) is parsed as it is; a UTF-16 or UTF-32
+// file, recognised by its byte-order mark, is decoded to UTF-8 by inifileio.h before it is parsed and encoded
 // back when it is written, so that a rewrite keeps the form in which the file was read.
-enum class IniEncoding { Utf8, Utf16LE, Utf16BE };
+enum class IniEncoding { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
 
 class IniDocument {
 public:

@@ -21,8 +21,13 @@ QString Quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-// A UTF-16 file is known by its byte-order mark; everything else is read as UTF-8 or plain bytes.
+// A UTF-32 or UTF-16 file is known by its byte-order mark; everything else is read as UTF-8 or plain bytes.
+// The UTF-32LE mark begins with the UTF-16LE one, so the UTF-32 marks are tried first.
 IniEncoding EncodingOf(const QByteArray& bytes) {
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+        return IniEncoding::Utf32LE;
+    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return IniEncoding::Utf32BE;
     if (bytes.startsWith("\xFF\xFE"))
         return IniEncoding::Utf16LE;
     if (bytes.startsWith("\xFE\xFF"))
@@ -30,17 +35,39 @@ IniEncoding EncodingOf(const QByteArray& bytes) {
     return IniEncoding::Utf8;
 }
 
-QStringConverter::Encoding Utf16Form(IniEncoding encoding) {
-    return encoding == IniEncoding::Utf16BE ? QStringConverter::Utf16BE : QStringConverter::Utf16LE;
+QStringConverter::Encoding ConverterForm(IniEncoding encoding) {
+    switch (encoding) {
+    case IniEncoding::Utf16LE:
+        return QStringConverter::Utf16LE;
+    case IniEncoding::Utf16BE:
+        return QStringConverter::Utf16BE;
+    case IniEncoding::Utf32LE:
+        return QStringConverter::Utf32LE;
+    case IniEncoding::Utf32BE:
+        return QStringConverter::Utf32BE;
+    case IniEncoding::Utf8:
+        break;
+    }
+    return QStringConverter::Utf8;
 }
 
-// The text after the byte-order mark, or nothing when it is not whole UTF-16 (an odd byte at the end, a
-// surrogate without its partner). A further U+FEFF is text and stays.
-std::optional<QString> Utf16Decoded(const QByteArray& bytes, IniEncoding encoding) {
-    const QByteArray body = bytes.sliced(2);
-    QStringDecoder decoder(Utf16Form(encoding), QStringConverter::Flag::ConvertInitialBom);
+// Bytes a code unit of the encoding takes, which is also the length of its byte-order mark.
+qsizetype UnitSize(IniEncoding encoding) {
+    return encoding == IniEncoding::Utf32LE || encoding == IniEncoding::Utf32BE ? 4 : 2;
+}
+
+QString EncodingName(IniEncoding encoding) {
+    return UnitSize(encoding) == 4 ? QStringLiteral("UTF-32") : QStringLiteral("UTF-16");
+}
+
+// The text after the byte-order mark, or nothing when it is not whole text of its encoding (bytes left
+// over at the end, a surrogate without its partner, a code point beyond U+10FFFF). A further U+FEFF is
+// text and stays.
+std::optional<QString> Decoded(const QByteArray& bytes, IniEncoding encoding) {
+    const QByteArray body = bytes.sliced(UnitSize(encoding));
+    QStringDecoder decoder(ConverterForm(encoding), QStringConverter::Flag::ConvertInitialBom);
     const QString text = decoder.decode(body);
-    if (body.size() % 2 != 0 || decoder.hasError() || !QStringView(text).isValidUtf16())
+    if (body.size() % UnitSize(encoding) != 0 || decoder.hasError() || !QStringView(text).isValidUtf16())
         return std::nullopt;
     return text;
 }
@@ -48,7 +75,7 @@ std::optional<QString> Utf16Decoded(const QByteArray& bytes, IniEncoding encodin
 QByteArray FileBytes(const std::string& text, IniEncoding encoding) {
     if (encoding == IniEncoding::Utf8)
         return QByteArray::fromStdString(text);
-    QStringEncoder encoder(Utf16Form(encoding), QStringConverter::Flag::WriteBom);
+    QStringEncoder encoder(ConverterForm(encoding), QStringConverter::Flag::WriteBom);
     return encoder.encode(QString::fromStdString(text));
 }
 
@@ -73,9 +100,10 @@ IniDocument IniFileLoad(const QString& fileName) {
     if (encoding == IniEncoding::Utf8)
         return IniDocument::Parse(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     // Refused rather than guessed at: a save would otherwise write back a damaged file.
-    const std::optional<QString> text = Utf16Decoded(bytes, encoding);
+    const std::optional<QString> text = Decoded(bytes, encoding);
     if (!text)
-        Fail(QStringLiteral("Could not read %1: the file is not valid UTF-16").arg(Quoted(fileName)));
+        Fail(QStringLiteral("Could not read %1: the file is not valid %2")
+                 .arg(Quoted(fileName), EncodingName(encoding)));
     IniDocument document = IniDocument::Parse(text->toStdString());
     document.SetEncoding(encoding);
     return document;

@@ -1,7 +1,7 @@
 // Settings files on disk: a whole-file read, and an atomic replace through QSaveFile so that a failed
 // write never destroys the file that was there (where the folder takes no new file, a writable file is
-// written in place). UTF-16 files are decoded here and written back in their own encoding. The format
-// itself is inifile.h's.
+// written in place). UTF-16 and UTF-32 files are decoded here and written back in their own encoding. The
+// format itself is inifile.h's.
 #pragma once
 
 #include "platform/inifile.h"
@@ -17,7 +17,7 @@ public:
 };
 
 // A missing file reads as an empty document and creates nothing; one that exists but cannot be read, is
-// larger than 16 MiB or is UTF-16 that does not decode, throws.
+// larger than 16 MiB or is UTF-16 or UTF-32 that does not decode, throws.
 IniDocument IniFileLoad(const QString& fileName);
 
 // Creates the file's directory with its missing parents, then replaces the file whole, in the document's
