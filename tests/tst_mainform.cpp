@@ -7,15 +7,26 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestMainForm : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void editorIsTheOnlyVisibleWindow();
     void editorGoesWithItsOwner();
     void cleanup();
+
+private:
+    QTemporaryDir configHome_;
 };
+
+// The editor reads its settings file as it is shown: from an empty folder, never the user's own.
+void TestMainForm::initTestCase() {
+    QVERIFY(configHome_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
+}
 
 void TestMainForm::editorIsTheOnlyVisibleWindow() {
     TFormMain main;

@@ -4,6 +4,10 @@
 
 #include "editor/picturebox.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 namespace {
 
 const QColor Gray(0x80, 0x80, 0x80);
@@ -15,12 +19,26 @@ QColor shown(const ViewFixture& f, int x, int y) {
     return QColor(static_cast<PictureBox*>(f.image())->picture().pixel(x, y));
 }
 
-int countOf(const ViewFixture& f, const QRect& area, const QColor& colour) {
+int countWhere(const ViewFixture& f, const QRect& area, const std::function<bool(QColor)>& holds) {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            n += shown(f, x, y) == colour;
+            n += holds(shown(f, x, y));
     return n;
+}
+
+int countOf(const ViewFixture& f, const QRect& area, const QColor& colour) {
+    return countWhere(f, area, [&colour](QColor c) { return c == colour; });
+}
+
+// Text is antialiased, and how its edges blend depends on the font, its hinting and the display's scale; so
+// text colours are judged with a margin: black text leaves pixels at least a third of the way to black, white
+// text on red leaves pixels at least a third of the way to white.
+bool darkInk(QColor c) {
+    return std::max({c.red(), c.green(), c.blue()}) < 170;
+}
+bool whiteInkOnRed(QColor c) {
+    return c.green() > 85 && c.blue() > 85;
 }
 
 // Inside the top bar A1 (row 0), around its label position (109, 33).
@@ -39,6 +57,11 @@ QRect drawnIn(const ViewFixture& f, const QRect& area) {
     return drawn;
 }
 
+// The last row of a label's box: its font's descent, which letters without descenders ("DP1") never reach.
+QRect belowBaseline(const QRect& box) {
+    return QRect(box.left(), box.bottom(), box.width(), 1);
+}
+
 // Counts the paint events of the widget it filters.
 struct PaintCounter : QObject {
     int Count = 0;
@@ -46,15 +69,13 @@ struct PaintCounter : QObject {
         Count += event->type() == QEvent::Paint;
         return false;
     }
-    // Runs the event loop until 50 ms pass without a paint, so that every repaint asked for has come.
-    void settle() {
-        int before;
-        do {
-            before = Count;
-            QTest::qWait(50);
-        } while (Count != before);
-    }
 };
+
+// Paints at once whatever of the window is waiting to be painted: repainting a control paints every region
+// of its window that is marked for painting, so no paint asked for is left to a later pass of the event loop.
+void paintPending(const ViewFixture& f) {
+    f.code()->repaint();
+}
 
 } // namespace
 
@@ -146,16 +167,17 @@ void TestViewPicture::press() {
 void TestViewPicture::pointer() {
     ViewFixture f;
     QWidget* image = f.image();
-    QTest::mouseMove(image, {100, 140});
+    f.hover({100, 140});
     QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseMove(image, {100, 127}); // into a gap
+    f.hover({100, 127}); // into a gap
     QVERIFY(!image->testAttribute(Qt::WA_SetCursor));
     // 7 segments: DP1's circle is no stroke, the pointer stays plain there.
     f.radio("Seg7")->setChecked(true);
-    QTest::mouseMove(image, {175, 239});
+    f.hover({175, 239});
     QVERIFY(!image->testAttribute(Qt::WA_SetCursor));
     // Only the picture's cursor changes.
-    QTest::mouseMove(image, {100, 140});
+    f.hover({100, 140});
+    QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(!f.view->testAttribute(Qt::WA_SetCursor));
 }
 
@@ -165,20 +187,21 @@ void TestViewPicture::labels() {
     f.labelSwitch()->setChecked(true);
     QVERIFY(Seg.ShowLabels);
     f.tick();
-    QVERIFY(countOf(f, A1Label, Black) > 0);
+    QVERIFY(countWhere(f, A1Label, darkInk) > 0);
     f.press({109, 40});
     f.tick();
-    QCOMPARE(countOf(f, A1Label, Black), 0);
-    QVERIFY(countOf(f, A1Label, White) > 0);
+    QCOMPARE(countWhere(f, A1Label, darkInk), 0);
+    QVERIFY(countWhere(f, A1Label, whiteInkOnRed) > 0);
     QVERIFY(countOf(f, A1Label, Red) > 0);
     f.labelSwitch()->setChecked(false);
     QVERIFY(!Seg.ShowLabels);
     f.tick();
-    QCOMPARE(countOf(f, A1Label, White), 0);
+    QCOMPARE(countOf(f, A1Label, Red), A1Label.width() * A1Label.height());
 }
 
 // A label is written on an opaque box of its stroke's fill colour; "DP1" and "DP2" at 6 pt, every other
-// text at 9 pt. DP1's label is moved onto the grey strip below the strokes, where its whole box shows.
+// text at 9 pt. DP1's label is moved onto the grey strip below the strokes, where its whole box shows. The
+// box is judged by its extent and by the colour of its last row, below the letters' baseline.
 void TestViewPicture::labelBox() {
     ViewFixture f;
     f.labelSwitch()->setChecked(true);
@@ -188,10 +211,11 @@ void TestViewPicture::labelBox() {
     f.tick();
     const QRect dotBox = drawnIn(f, BelowStrokes);
     QCOMPARE(dotBox.topLeft(), QPoint(100, 258));
-    QCOMPARE(shown(f, 100, 258), White);
+    QCOMPARE(countOf(f, belowBaseline(dotBox), White), dotBox.width());
     f.press({175, 239});
     f.tick();
-    QCOMPARE(shown(f, 100, 258), Red);
+    QCOMPARE(drawnIn(f, BelowStrokes), dotBox);
+    QCOMPARE(countOf(f, belowBaseline(dotBox), Red), dotBox.width());
 
     // The size follows the exact text: the same letters in lower case are no dot label's name.
     dp1.LabelText.Txt = "dp1";
@@ -209,14 +233,13 @@ void TestViewPicture::labelBox() {
 // Every tick draws the picture, but the control repaints only when its pixels have changed.
 void TestViewPicture::repaintOnlyOnChange() {
     ViewFixture f;
-    f.timer()->stop(); // the show started it again; here only the test's own ticks may run
     PaintCounter paints;
     f.image()->installEventFilter(&paints);
     const auto paintsOfTick = [&f, &paints] {
-        paints.settle();
+        paintPending(f);
         paints.Count = 0;
         f.tick();
-        paints.settle();
+        paintPending(f);
         return paints.Count;
     };
     QCOMPARE(paintsOfTick(), 1); // the first picture

@@ -1,5 +1,6 @@
 // The editor's settings across runs and the File menu's acting parts, on the real window. Each test's
 // "run" is a window shown and destroyed; the configuration folder is a temporary one.
+#include "modalcatcher.h"
 #include "viewfixture.h"
 
 #include "editor/displaytype.h"
@@ -55,42 +56,33 @@ QStringList CheckedTypes(const ViewFixture& f) {
 struct Run : ViewFixture {
     explicit Run(const QString& configHome) : ViewFixture(false) {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
-        view->show();
-        if (!QTest::qWaitForWindowExposed(view.get()))
-            qFatal("the window was not shown");
-    }
-};
-
-// Answers the next message box and keeps its text, so a handler that reports an error does not block.
-struct MessageBoxCatcher {
-    QString Text;
-    QTimer Timer;
-    MessageBoxCatcher() {
-        QObject::connect(&Timer, &QTimer::timeout, &Timer, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                Text = box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        Timer.start(10);
+        Show();
     }
 };
 
 // Runs `act` on the next file dialog, once it is open; the dialog is closed in any case.
 struct FileDialogCatcher {
-    QTimer Timer;
-    explicit FileDialogCatcher(std::function<void(QFileDialog*)> act) {
-        QObject::connect(&Timer, &QTimer::timeout, &Timer, [this, act] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                Timer.stop();
-                act(dialog);
-                if (dialog->isVisible()) // a failed check returned early
-                    dialog->reject();
-            }
-        });
-        Timer.start(10);
-    }
+    bool Caught = false;
+    ModalCatcher Catcher;
+    explicit FileDialogCatcher(std::function<void(QFileDialog*)> act)
+        : Catcher([this, act](QWidget* window) {
+              auto* dialog = qobject_cast<QFileDialog*>(window);
+              if (!dialog || Caught)
+                  return false;
+              Caught = true;
+              act(dialog);
+              return true;
+          }) {}
 };
+
+// Chooses `fileName` as a user does: types it into the dialog's name field and confirms it, which checks
+// the name as the dialog's own button does.
+void Choose(QFileDialog* dialog, const QString& fileName) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(fileName);
+    static_cast<QDialog*>(dialog)->accept(); // virtual: QFileDialog::accept is protected
+}
 
 } // namespace
 
@@ -229,8 +221,8 @@ void TestViewSettings::unreadableDefaultFile() {
     MessageBoxCatcher box;
     {
         Run f(config_.path());
-        QVERIFY2(box.Text.startsWith(QString("Could not read \"%1\": ").arg(defaultFile_)),
-                 qPrintable(box.Text));
+        QVERIFY2(box.Text().startsWith(QString("Could not read \"%1\": ").arg(defaultFile_)),
+                 qPrintable(box.Text()));
         QCOMPARE(CheckedTypes(f), QStringList("Seg8"));
         QCOMPARE(f.edit("A1")->text(), QString("7"));
     }
@@ -361,7 +353,7 @@ void TestViewSettings::markedFileKeepsItsEncoding() {
         f.view->SettingsLoad(file("marked.ini"));
         QCOMPARE(f.edit("A1")->text(), QString("5"));
         f.view->SettingsSave(file("marked.ini"));
-        QCOMPARE(box.Text, QString());
+        QCOMPARE(box.Text(), QString());
     }
     const QByteArray written = ReadAll(file("marked.ini"));
     QVERIFY(written.startsWith(mark));
@@ -382,20 +374,21 @@ void TestViewSettings::saveFailureLosesNothing() {
     {
         MessageBoxCatcher box;
         f.view->SettingsSave(target);
-        QVERIFY2(box.Text.startsWith(QString("Could not write \"%1\": ").arg(target)), qPrintable(box.Text));
+        QVERIFY2(box.Text().startsWith(QString("Could not write \"%1\": ").arg(target)),
+                 qPrintable(box.Text()));
     }
     QCOMPARE(ReadAll(target), QByteArray("[Params]\r\nEdit_A1_Text=16\r\n"));
     {
         MessageBoxCatcher box;
         f.view->SettingsSave(file("new/folder/x.ini")); // missing folders are created
-        QVERIFY(box.Text.isEmpty());
+        QVERIFY(box.Text().isEmpty());
     }
     QVERIFY(ReadAll(file("new/folder/x.ini")).startsWith("[Params]\r\n"));
     WriteAll(file("plain"), "x");
     {
         MessageBoxCatcher box;
         f.view->SettingsSave(file("plain/x.ini"));
-        QCOMPARE(box.Text, QString("Could not create directory \"%1/\"").arg(file("plain")));
+        QCOMPARE(box.Text(), QString("Could not create directory \"%1/\"").arg(file("plain")));
     }
     f.edit("A1")->setText("4");
     f.view->close();
@@ -421,6 +414,7 @@ void TestViewSettings::fileDialogs() {
             dialog->reject();
         });
         f.child<QAction>("MenuItem_FileSave")->trigger();
+        QVERIFY(catcher.Caught);
     }
     WriteAll(file("chosen.ini"), "[Params]\nEdit_C_Text=17\n");
     {
@@ -429,10 +423,10 @@ void TestViewSettings::fileDialogs() {
             QCOMPARE(dialog->nameFilters(), filters);
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
             QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-            dialog->selectFile(file("chosen.ini"));
-            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
+            Choose(dialog, file("chosen.ini"));
         });
         f.child<QAction>("MenuItem_FileLoad")->trigger();
+        QVERIFY(catcher.Caught);
     }
     QCOMPARE(f.edit("C")->text(), QString("17"));
     QCOMPARE(QDir(file("")).entryList(QDir::Files), QStringList("chosen.ini"));

@@ -1,5 +1,6 @@
 // A shown editor window for the window tests, reached through its component names, with the timer
-// stopped so that each test runs the refresh tick itself. Resets the program's globals on destruction.
+// stopped so that each test runs the refresh tick itself: no tick comes from the clock, however slow the
+// machine. Resets the program's globals on destruction, so no test depends on the one before it.
 #pragma once
 
 #include "editor/picture.h"
@@ -7,9 +8,11 @@
 #include "editor/view.h"
 #include "shell/globalstr.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,11 +29,16 @@ struct ViewFixture {
         qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
         view = std::make_unique<TFormView>(nullptr);
         timer()->stop();
-        if (show) {
-            view->show();
-            if (!QTest::qWaitForWindowExposed(view.get()))
-                qFatal("the window was not shown");
-        }
+        if (show)
+            Show();
+    }
+    // Shows the window as the program does. The show handler starts the timer again; it is stopped at once,
+    // before any event is processed.
+    void Show() const {
+        view->show();
+        timer()->stop();
+        if (!QTest::qWaitForWindowExposed(view.get()))
+            qFatal("the window was not shown");
     }
     ~ViewFixture() {
         view.reset();
@@ -38,6 +46,7 @@ struct ViewFixture {
         Bmp = QImage();
         ShowHidden = false;
         HiddenKeyCount = 0;
+        CurLang.clear();
         globalstr::resetAll();
     }
 
@@ -65,6 +74,13 @@ struct ViewFixture {
     // A press over the picture in its own coordinates.
     void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) const {
         QTest::mouseClick(image(), button, Qt::NoModifier, at);
+    }
+    // The pointer moved to `at` over the picture, as the window system reports it. Sent to the picture
+    // itself: a move through the global cursor sends nothing when the cursor is already there.
+    void hover(QPoint at) const {
+        QMouseEvent move(QEvent::MouseMove, at, image()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(image(), &move);
     }
 };
 
