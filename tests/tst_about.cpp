@@ -30,7 +30,7 @@ std::string longText(const std::string& head) {
 class RecordingReporter : public ErrorReporter {
 public:
     QStringList texts;
-    ErrorChoice Ask(const QString&, const QString& text) override {
+    ErrorChoice Ask(const QString&, const QString& text, QWidget*) override {
         texts.append(text);
         return ErrorChoice::Ignore;
     }

@@ -59,7 +59,7 @@ public:
 
 struct Recorder : ErrorReporter {
     QStringList reports;
-    ErrorChoice Ask(const QString&, const QString& text) override {
+    ErrorChoice Ask(const QString&, const QString& text, QWidget*) override {
         reports << text.section("\r\n", 0, 0);
         return ErrorChoice::Ignore;
     }
@@ -196,6 +196,9 @@ void TestI18n::sequenceAppliesCatalogueBeforeRejectingCode() {
     QVERIFY(QFile::copy(QFINDTESTDATA("l10n/ko.po"), dir.filePath("locale/ko/segrix.po")));
     const CatalogueLocation catalogues{dir.path().toStdString(), "segrix"};
     const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
+    // The format settings before the sequence, which the rejected code must leave alone.
+    const QLocale before(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(before);
 
     // Each window that runs the sequence reports the code, and construction goes on after the report.
     for (int window = 1; window <= 2; ++window) {
@@ -206,7 +209,7 @@ void TestI18n::sequenceAppliesCatalogueBeforeRejectingCode() {
     }
     QCOMPARE(globalstr::strabout.value(), "정보");
     QCOMPARE(CurLang, std::string());
-    QCOMPARE(QLocale(), QLocale::c());
+    QCOMPARE(QLocale(), before);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 

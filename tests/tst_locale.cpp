@@ -1,5 +1,6 @@
 // The system's language code, Qt's default locale and reading direction, the translation loader and the
 // error report.
+#include "modalcatcher.h"
 #include "platform/errorreport.h"
 #include "platform/localesettings.h"
 #include "platform/translationload.h"
@@ -13,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -200,7 +200,7 @@ void TestLocale::reportText() {
 }
 
 void TestLocale::reportDialog() {
-    const auto dialog = ErrorDialogCreate("segrix", "a <b>message</b> & more");
+    const auto dialog = ErrorDialogCreate("segrix", "a <b>message</b> & more", nullptr);
     QCOMPARE(dialog->windowTitle(), "segrix");
     QCOMPARE(dialog->icon(), QMessageBox::Critical);
     QCOMPARE(dialog->textFormat(), Qt::PlainText);
@@ -209,14 +209,17 @@ void TestLocale::reportDialog() {
     QCOMPARE(dialog->escapeButton(), dialog->button(QMessageBox::Ok));
 
     // Escape continues, like OK.
-    QTimer::singleShot(0, dialog.get(), [&] { QTest::keyClick(dialog.get(), Qt::Key_Escape); });
+    ModalCatcher escape([](QWidget* box) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return true;
+    });
     QCOMPARE(dialog->exec(), int(QMessageBox::Ok));
 }
 
 void TestLocale::reportCaptionIsApplicationName() {
     struct Recorder : ErrorReporter {
         QStringList reports;
-        ErrorChoice Ask(const QString& caption, const QString& text) override {
+        ErrorChoice Ask(const QString& caption, const QString& text, QWidget*) override {
             reports << caption + "|" + text.section("\r\n", 0, 0);
             return ErrorChoice::Ignore;
         }
@@ -233,7 +236,7 @@ void TestLocale::reportCaptionIsApplicationName() {
 
 void TestLocale::abortEndsTheProgramWithZero() {
     struct Aborter : ErrorReporter {
-        ErrorChoice Ask(const QString&, const QString&) override { return ErrorChoice::Abort; }
+        ErrorChoice Ask(const QString&, const QString&, QWidget*) override { return ErrorChoice::Abort; }
     } aborter;
     ErrorReporterSet(&aborter);
     const pid_t child = fork();

@@ -1,5 +1,6 @@
 // The code text in the window: what the tick shows for the lit strokes, type and polarity, and the copy
 // on a click with its message box and the label's hover look.
+#include "modalcatcher.h"
 #include "viewfixture.h"
 
 #include <QApplication>
@@ -52,26 +53,17 @@ void TestViewCode::clickCopiesShownText() {
     f.press({109, 40}); // toggled after the tick: not in the copy yet
     QApplication::clipboard()->clear();
 
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->buttons().size();
-        box->accept();
-    });
+    MessageBoxCatcher boxes;
     QTest::mouseClick(f.code(), Qt::LeftButton);
 
     QCOMPARE(QApplication::clipboard()->text(), QString("0x00"));
-    QCOMPARE(title, QString("Info!"));
-    QCOMPARE(text, QString("Copied to clipboard"));
-    QCOMPARE(icon, QMessageBox::Information);
-    QCOMPARE(buttons, 1);
+    QCOMPARE(boxes.Boxes.size(), 1);
+    const MessageBoxCatcher::Box& box = boxes.Boxes.first();
+    QCOMPARE(box.Title, QString("Info!"));
+    QCOMPARE(box.Text, QString("Copied to clipboard"));
+    QCOMPARE(box.Icon, QMessageBox::Information);
+    QCOMPARE(box.ButtonCount, 1);
+    QCOMPARE(box.Parent, f.view.get());
 }
 
 void TestViewCode::hover() {

@@ -12,22 +12,32 @@
 
 namespace {
 
-// Answers OK after keeping the report open long enough for the refresh timer to tick, as it does under
-// the real dialog's nested loop.
-struct SlowReporter : ErrorReporter {
+// The code text of the editor window being built; only a tick sets it.
+QString CodeShown() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* view = qobject_cast<TFormView*>(window))
+            return view->findChild<QLabel*>(QStringLiteral("Label_Code_Result"))->text();
+    return {};
+}
+
+// Keeps the report open until the refresh timer has ticked, as it ticks under the real dialog's nested
+// loop, and then answers OK.
+struct TickingReporter : ErrorReporter {
     QStringList reports;
-    ErrorChoice Ask(const QString&, const QString& text) override {
+    bool ticked = false;
+    ErrorChoice Ask(const QString&, const QString& text, QWidget*) override {
         reports << text.section("\r\n", 0, 0);
-        QTest::qWait(350);
+        ticked = QTest::qWaitFor([] { return !CodeShown().isEmpty(); }, 20000);
         return ErrorChoice::Ignore;
     }
 };
 
-// Keeps the window that each report's message box would open over, without opening it.
+// Keeps where each report's message box would open, and whether it would stay on top, without opening it.
 struct ParentReporter : ErrorReporter {
-    QList<QWidget*> parents;
-    ErrorChoice Ask(const QString& caption, const QString& text) override {
-        parents << ErrorDialogCreate(caption, text)->parentWidget();
+    QList<QPair<QWidget*, bool>> boxes;
+    ErrorChoice Ask(const QString& caption, const QString& text, QWidget* parent) override {
+        const auto box = ErrorDialogCreate(caption, text, parent);
+        boxes.append({box->parentWidget(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)});
         return ErrorChoice::Ignore;
     }
 };
@@ -38,23 +48,23 @@ class TestViewLanguage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void failedLanguageLeavesAWorkingEditor();
-    void reportOpensOverTheAboutWindow();
+    void reportOpensOverTheEditor();
 };
 
 void TestViewLanguage::failedLanguageLeavesAWorkingEditor() {
-    SlowReporter reporter;
+    TickingReporter reporter;
     ErrorReporterSet(&reporter);
     {
         ViewFixture f(false);
         QCOMPARE(reporter.reports,
                  QStringList("Language \"ko_KR\" not supported. Please add to GetLCIDFromLangCode."));
+        QVERIFY(reporter.ticked);
         QCOMPARE(f.code()->text(), QString("0x00")); // the timer ticked during the report...
         QVERIFY(Bmp.isNull());                       // ...and drew nothing
         QVERIFY(CurLang.empty());
         QCOMPARE(Seg.Strokes[19].LabelText.Txt, std::string("DP1")); // the segment table was filled
 
-        f.view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+        f.Show();
         f.press({109, 40});
         f.tick();
         QCOMPARE(f.code()->text(), QString("0x80"));
@@ -62,21 +72,22 @@ void TestViewLanguage::failedLanguageLeavesAWorkingEditor() {
     ErrorReporterSet(nullptr);
 }
 
-// Each About window reports the language as it is created. The About windows stay on top, so the report of
-// a second one opens over the first; otherwise it would open underneath it and block the program unseen.
-void TestViewLanguage::reportOpensOverTheAboutWindow() {
+// Each About window reports the language as it is created, over the editor from which the user opened it.
+// The About windows stay on top, so the report of a second one stays on top as well: otherwise it would
+// open underneath the first one and block the program unseen.
+void TestViewLanguage::reportOpensOverTheEditor() {
     ParentReporter reporter;
     ErrorReporterSet(&reporter);
     {
         ViewFixture f;
-        QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
         auto* helpAbout = f.child<QAction>("MenuItem_HelpAbout");
         helpAbout->trigger();
         auto* first = f.view->findChild<TFormAbout*>();
         QVERIFY(first && first->isVisible());
         helpAbout->trigger();
-        // At start nothing is shown yet; then the active editor; then the first About window.
-        QCOMPARE(reporter.parents, (QList<QWidget*>{nullptr, f.view.get(), first}));
+        // At start nothing is shown yet; then the editor, with no About window shown yet and with one.
+        using Box = QPair<QWidget*, bool>;
+        QCOMPARE(reporter.boxes, (QList<Box>{{nullptr, false}, {f.view.get(), false}, {f.view.get(), true}}));
     }
     ErrorReporterSet(nullptr);
 }

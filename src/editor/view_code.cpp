@@ -7,7 +7,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 // Set at every tick, changed or not; nothing else keeps the code.
 void TFormView::CodeUpdate() {
@@ -17,9 +16,9 @@ void TFormView::CodeUpdate() {
 // Copies what the last tick showed: a stroke toggled since then is not in it yet.
 void TFormView::Label_Code_ResultClick() {
     QGuiApplication::clipboard()->setText(ui->Label_Code_Result->text());
-    QMessageBox::information(MessageBoxParent(), QString::fromStdString(globalstr::strinfomation.value()),
-                             QString::fromStdString(globalstr::strcopiedtoclipboard.value()),
-                             QMessageBox::Ok);
+    MessageBoxCreate(QMessageBox::Information, QString::fromStdString(globalstr::strinfomation.value()),
+                     QString::fromStdString(globalstr::strcopiedtoclipboard.value()), QMessageBox::Ok, this)
+        ->exec();
 }
 
 void TFormView::Label_Code_ResultMouseEnter() {

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTime>
 
@@ -54,7 +53,7 @@ QString TFormView::SettingsFileUse(const QString& fileName, void (TIniPropStorag
 }
 
 void TFormView::SettingsErrorShow(const QString& message) {
-    QMessageBox::critical(MessageBoxParent(), ApplicationName(), message);
+    MessageBoxCreate(QMessageBox::Critical, ApplicationName(), message, QMessageBox::Ok, this)->exec();
 }
 
 // Run by FormShow after the 8-segment type is selected.
@@ -105,6 +104,7 @@ void TFormView::MenuItem_FileLoadClick() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setNameFilter(kFilter);
+    DialogKeepInSight(&dialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         SettingsLoad(dialog.selectedFiles().constFirst());
 }
@@ -118,6 +118,7 @@ void TFormView::MenuItem_FileSaveClick() {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(kFilter);
     dialog.selectFile(SettingsFileNameProposed(QTime::currentTime()));
+    DialogKeepInSight(&dialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         SettingsSave(dialog.selectedFiles().constFirst());
 }

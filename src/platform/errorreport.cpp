@@ -12,8 +12,8 @@ namespace {
 
 class DialogReporter : public ErrorReporter {
 public:
-    ErrorChoice Ask(const QString& caption, const QString& text) override {
-        const auto dialog = ErrorDialogCreate(caption, text);
+    ErrorChoice Ask(const QString& caption, const QString& text, QWidget* parent) override {
+        const auto dialog = ErrorDialogCreate(caption, text, parent);
         return dialog->exec() == QMessageBox::Abort ? ErrorChoice::Abort : ErrorChoice::Ignore;
     }
 };
@@ -37,18 +37,16 @@ QString ExceptionReportText(const std::string& message) {
                                  "Press Abort to kill the program.");
 }
 
-std::unique_ptr<QMessageBox> ErrorDialogCreate(const QString& caption, const QString& text) {
-    auto dialog = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text,
-                                                QMessageBox::Ok | QMessageBox::Abort, MessageBoxParent());
-    // A message may hold "<" or "&": it is never rich text.
-    dialog->setTextFormat(Qt::PlainText);
+std::unique_ptr<QMessageBox> ErrorDialogCreate(const QString& caption, const QString& text, QWidget* parent) {
+    auto dialog =
+        MessageBoxCreate(QMessageBox::Critical, caption, text, QMessageBox::Ok | QMessageBox::Abort, parent);
     dialog->setDefaultButton(QMessageBox::Ok);
     dialog->setEscapeButton(QMessageBox::Ok);
     return dialog;
 }
 
-void ExceptionReport(const std::string& message) {
-    if (currentReporter->Ask(ApplicationName(), ExceptionReportText(message)) == ErrorChoice::Abort) {
+void ExceptionReport(const std::string& message, QWidget* parent) {
+    if (currentReporter->Ask(ApplicationName(), ExceptionReportText(message), parent) == ErrorChoice::Abort) {
         // At once: no handler, destructor or save runs after the user chose to kill the program.
         std::fflush(nullptr);
         std::_Exit(0);

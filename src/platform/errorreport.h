@@ -9,13 +9,14 @@
 #include <string>
 
 class QMessageBox;
+class QWidget;
 
 enum class ErrorChoice { Ignore, Abort };
 
 class ErrorReporter {
 public:
     virtual ~ErrorReporter() = default;
-    virtual ErrorChoice Ask(const QString& caption, const QString& text) = 0;
+    virtual ErrorChoice Ask(const QString& caption, const QString& text, QWidget* parent) = 0;
 };
 
 // Makes `reporter` answer the reports from now on (nullptr: the message box) and returns the one before.
@@ -26,9 +27,10 @@ ErrorReporter* ErrorReporterSet(ErrorReporter* reporter);
 QString ExceptionReportText(const std::string& message);
 
 // The message box: error icon, OK (the default, also on Escape) and Abort, plain text; opened over
-// MessageBoxParent(), so no window of the program covers it.
-std::unique_ptr<QMessageBox> ErrorDialogCreate(const QString& caption, const QString& text);
+// `parent` and kept in sight as messagebox.h says.
+std::unique_ptr<QMessageBox> ErrorDialogCreate(const QString& caption, const QString& text, QWidget* parent);
 
-// Reports the message under the application's name; returns when the answer is OK and ends the program
-// with exit code 0 when it is Abort.
-void ExceptionReport(const std::string& message);
+// Reports the message under the application's name, over `parent` (the window from which the user asked
+// for what failed; none at start-up); returns when the answer is OK and ends the program with exit code 0
+// when it is Abort.
+void ExceptionReport(const std::string& message, QWidget* parent = nullptr);

@@ -1,11 +1,20 @@
-// Where the program's message boxes open. A box is modal: if another window of the program covered it, the
-// program would ignore every click and look frozen. A window that stays on top of the others (the About
-// window does) would cover a box that belongs to any other window.
+// The program's message boxes and file dialogs. They are modal: if one were out of sight, the program would
+// ignore every click and look frozen. So a dialog opens over the window from which the user asked for it:
+// it is centred there, and the window manager minimises it only with that window. A window manager keeps a
+// dialog above its own window but within that window's layer, so while a window of the program that stays
+// on top of the others is visible (the About window does), the dialog stays on top as well.
 #pragma once
 
-class QWidget;
+#include <QMessageBox>
 
-// The parent for a message box: a visible stay-on-top window of the program when one is open (a window
-// manager keeps a dialog above the window it belongs to, in that window's layer), else the active window,
-// else none.
-QWidget* MessageBoxParent();
+#include <memory>
+
+// Gives `dialog`, before it is shown, the stay-on-top hint while a stay-on-top window of the program is
+// visible.
+void DialogKeepInSight(QWidget* dialog);
+
+// A modal box over `parent` (none: over no window, as at start-up, before any window is shown), its text
+// plain: a "<" in a file name or a translated text is shown, not read as markup.
+std::unique_ptr<QMessageBox> MessageBoxCreate(QMessageBox::Icon icon, const QString& title,
+                                              const QString& text, QMessageBox::StandardButtons buttons,
+                                              QWidget* parent);

@@ -80,11 +80,15 @@ void TFormi18n::LanguageSequence(const QLocale& systemLocale, const CatalogueLoc
 }
 
 void TFormi18n::RunCreateHandler(const std::function<void()>& handler) {
+    // The report opens over the window from which the user opened this one (the editor, for an About
+    // window); at start-up that is the hidden main form, and the report opens over no window.
+    QWidget* owner = parentWidget();
+    QWidget* reportParent = owner && owner->isVisible() ? owner : nullptr;
     try {
         handler();
     } catch (const std::exception& e) {
-        ExceptionReport(e.what());
+        ExceptionReport(e.what(), reportParent);
     } catch (...) {
-        ExceptionReport({});
+        ExceptionReport({}, reportParent);
     }
 }

@@ -31,7 +31,7 @@ protected:
     // The same with the system locale and the catalogues' place given.
     void LanguageSequence(const QLocale& systemLocale, const CatalogueLocation& catalogues);
 
-    // Runs a create handler: an exception it throws ends it and is reported (OK goes on, Abort ends the
-    // program); construction then goes on.
+    // Runs a create handler: an exception it throws ends it and is reported over this form's owner when
+    // that is shown (OK goes on, Abort ends the program); construction then goes on.
     void RunCreateHandler(const std::function<void()>& handler);
 };
