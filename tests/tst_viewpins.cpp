@@ -4,14 +4,17 @@
 
 #include "editor/displaytype.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QDropEvent>
+#include <QMimeData>
 
 class TestViewPins : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void typing_data();
     void typing();
+    void pastedMinusOneIsNoPin();
     void programTextIsNotLimited();
     void enabledFieldsFollowType_data();
     void enabledFieldsFollowType();
@@ -25,48 +28,115 @@ private Q_SLOTS:
     void polarity();
 };
 
-// Typing and pasting are judged change by change, whatever text the field held before: a change may add
-// digits only, up to two characters; taking characters away is always allowed.
+namespace {
+
+// Keys of the typing table's scripts; every other character is typed.
+const QChar Home = u'\x01';
+const QChar End = u'\x05';
+const QChar Backspace = u'\b';
+const QChar Delete = u'\x7f';
+const QChar SelectAll = u'\x02';
+const QChar Undo = u'\x1a';
+const QChar Redo = u'\x19';
+const QChar Paste = u'\x16';
+const QChar Drop = u'\x04'; // the clipboard's text dropped at the end of the field
+
+void Act(QLineEdit* edit, QChar key) {
+    if (key == Home)
+        QTest::keyClick(edit, Qt::Key_Home);
+    else if (key == End)
+        QTest::keyClick(edit, Qt::Key_End);
+    else if (key == Backspace)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else if (key == Delete)
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else if (key == SelectAll)
+        QTest::keySequence(edit, QKeySequence::SelectAll);
+    else if (key == Undo)
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    else if (key == Redo)
+        QTest::keySequence(edit, QKeySequence::Redo);
+    else if (key == Paste)
+        QTest::keySequence(edit, QKeySequence::Paste);
+    else if (key == Drop) {
+        // As a drag from another program arrives: it enters the field, then it is dropped there.
+        QMimeData text;
+        text.setText(QGuiApplication::clipboard()->text());
+        const QPoint at(edit->width() - 1, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+    } else
+        QTest::keyClicks(edit, QString(key));
+}
+
+} // namespace
+
+// Typing is judged change by change, whatever text the field held before: a change may add digits only, up
+// to two characters. A paste, a drop, an undo or a redo may add any characters, as many as fit in two
+// characters. Taking characters away is always allowed.
 void TestViewPins::typing_data() {
     QTest::addColumn<QString>("before"); // set by the program, as a settings file would
-    QTest::addColumn<QString>("typed");  // "\b" is Backspace
-    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("shown");
+    const QString undoAfterDeleting = QString() + Home + Delete + End + Backspace + Undo;
     // clang-format off
-    QTest::newRow("two digits")                           << ""    << "12"     << false << "12";
-    QTest::newRow("third digit refused")                  << ""    << "123"    << false << "12";
-    QTest::newRow("letter refused")                       << ""    << "a"      << false << "";
-    QTest::newRow("digit then letter")                    << ""    << "4x"     << false << "4";
-    QTest::newRow("sign refused")                         << ""    << "-1"     << false << "1";
-    QTest::newRow("leading zero")                         << ""    << "08"     << false << "08";
-    QTest::newRow("second digit after one")               << "5"   << "67"     << false << "56";
-    QTest::newRow("letter after a restored letter text")  << "abc" << "x"      << false << "abc";
-    QTest::newRow("digit after a restored letter text")   << "abc" << "9"      << false << "abc";
-    QTest::newRow("digit after a restored long number")   << "123" << "4"      << false << "123";
-    QTest::newRow("deleting from a restored long number") << "123" << "\b"     << false << "12";
-    QTest::newRow("deleting then typing again")           << "123" << "\b\b4"  << false << "14";
-    QTest::newRow("pasted digits")                        << ""    << "42"     << true  << "42";
-    QTest::newRow("pasted letters")                       << ""    << "4x"     << true  << "";
-    QTest::newRow("pasted past two characters")           << "1"   << "23"     << true  << "1";
-    QTest::newRow("pasted onto a restored text")          << "abc" << "4"      << true  << "abc";
+    QTest::newRow("two digits")                           << ""      << "12"                     << "" << "12";
+    QTest::newRow("third digit refused")                  << ""      << "123"                    << "" << "12";
+    QTest::newRow("letter refused")                       << ""      << "a"                      << "" << "";
+    QTest::newRow("digit then letter")                    << ""      << "4x"                     << "" << "4";
+    QTest::newRow("sign refused")                         << ""      << "-1"                     << "" << "1";
+    QTest::newRow("leading zero")                         << ""      << "08"                     << "" << "08";
+    QTest::newRow("second digit after one")               << "5"     << "67"                     << "" << "56";
+    QTest::newRow("letter after a restored letter text")  << "abc"   << "x"                      << "" << "abc";
+    QTest::newRow("digit after a restored letter text")   << "abc"   << "9"                      << "" << "abc";
+    QTest::newRow("digit after a restored long number")   << "123"   << "4"                      << "" << "123";
+    QTest::newRow("deleting from a restored long number") << "123"   << QString(Backspace)       << "" << "12";
+    QTest::newRow("deleting then typing again")           << "123"   << Backspace + (Backspace + QString("4")) << "" << "14";
+    QTest::newRow("pasted digits")                        << ""      << QString(Paste)           << "42"  << "42";
+    QTest::newRow("pasted minus one")                     << ""      << QString(Paste)           << "-1"  << "-1";
+    QTest::newRow("pasted plus five")                     << ""      << QString(Paste)           << "+5"  << "+5";
+    QTest::newRow("pasted letters")                       << ""      << QString(Paste)           << "4x"  << "4x";
+    QTest::newRow("pasted three digits")                  << ""      << QString(Paste)           << "123" << "12";
+    QTest::newRow("pasted past two characters")           << "1"     << QString(Paste)           << "23"  << "12";
+    QTest::newRow("pasted onto a selection")              << "12"    << SelectAll + QString(Paste) << "-34" << "-3";
+    QTest::newRow("pasted before a repeated digit")       << "2"     << Home + QString(Paste)    << "22"  << "22";
+    QTest::newRow("pasted onto a restored text")          << "abc"   << QString(Paste)           << "4"   << "abc";
+    QTest::newRow("dropped")                              << "5"     << QString(Drop)            << "-x9" << "5-";
+    QTest::newRow("typing after an undo")                 << "abc"   << undoAfterDeleting + "xyz" << "" << "bc";
+    QTest::newRow("typing after an undo, long text")      << "12345" << undoAfterDeleting + "q7w" << "" << "234";
+    QTest::newRow("typing after a redo")                  << "12"    << Backspace + (Undo + (Redo + QString("x5"))) << "" << "15";
     // clang-format on
 }
 
 void TestViewPins::typing() {
     QFETCH(QString, before);
-    QFETCH(QString, typed);
-    QFETCH(bool, pasted);
+    QFETCH(QString, keys);
+    QFETCH(QString, clipboard);
     QFETCH(QString, shown);
     ViewFixture f;
     QLineEdit* a1 = f.edit("A1");
     a1->setText(before);
-    if (pasted) {
-        QGuiApplication::clipboard()->setText(typed);
-        QTest::keySequence(a1, QKeySequence::Paste);
-    } else {
-        QTest::keyClicks(a1, typed);
-    }
+    QGuiApplication::clipboard()->setText(clipboard);
+    for (QChar key : keys)
+        Act(a1, key);
     QCOMPARE(a1->text(), shown);
+}
+
+// A pasted "-1" is no pin: the check does not flag it, and the row's pin becomes -1.
+void TestViewPins::pastedMinusOneIsNoPin() {
+    ViewFixture f;
+    f.tick();
+    QCOMPARE(Seg.Strokes[0].Pin, 7); // A1's row
+    QGuiApplication::clipboard()->setText("-1");
+    f.edit("A1")->selectAll();
+    Act(f.edit("A1"), Paste);
+    QCOMPARE(f.edit("A1")->text(), QString("-1"));
+    f.tick();
+    QVERIFY(!f.isRed("A1"));
+    QCOMPARE(Seg.Strokes[0].Pin, -1);
 }
 
 // A settings file can bring any text; the window shows it unchanged and the check deals with it.

@@ -1,7 +1,12 @@
-// What typing and pasting may do to a pin field. Each change is judged on its own, whatever text the field
-// held before it (a settings file may have put any text there): a change may add digits only, and only
-// while the text stays at two characters or fewer; taking characters away is always allowed. A text that
-// the program or a settings file sets is not judged at all.
+// What the user may do to a pin field. Typing adds digits only, and only while the text stays at two
+// characters or fewer. Any other change that adds text (a paste, a drop, an undo or a redo) may add any
+// characters, but only as many as fit in two characters, as a maximum length limits a paste. Taking
+// characters away is always allowed. A text that the program or a settings file sets is not judged.
+//
+// Each change is judged against the text before it, whatever text a settings file put there. QLineEdit
+// takes back a refused change only while the text before it was accepted, and an undo or redo cannot be
+// taken back at all; so every change other than typing is accepted, cut to two characters where it adds
+// text, and every text the field shows stays accepted.
 #pragma once
 
 #include <QString>
@@ -12,12 +17,17 @@ class QLineEdit;
 class PinTypingValidator : public QValidator {
     Q_OBJECT
 public:
-    // Judges the changes of `edit`, which owns the validator.
+    // Judges the changes of `edit`, which owns the validator; it watches the edit's events to tell typing
+    // from the other changes.
     explicit PinTypingValidator(QLineEdit* edit);
 
     State validate(QString& input, int& pos) const override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLineEdit* edit_;
-    QString before_; // the field's text before the change that is judged
+    QString before_;     // the field's text before the change that is judged
+    bool typing_ = true; // whether the last key, mouse or drop event that reached the field typed text
 };

@@ -71,8 +71,8 @@ void TFormView::LayoutComplete() {
     ui->Button_ResetSetting->setFont(fontOf("Monospace", 12));
     ui->Label_Code_Result->setFont(fontOf("Monospace", 12, true));
 
-    // Typing takes two digits at most; a text that the program sets is not limited (QLineEdit's own
-    // maxLength would cut it), so the limit lives in the validator only.
+    // Typing takes two digits at most, a paste two characters; a text that the program sets is not limited
+    // (QLineEdit's own maxLength would cut it), so the limits live in the validator only.
     for (const PinPair& pair : PinPairs) {
         pair.Label->setFont(fontOf("Monospace", 13));
         pair.Edit->setFont(fontOf(pair.Edit->parentWidget() == ui->Panel5 ? "Monospace" : "Sans", 13));
