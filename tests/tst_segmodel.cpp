@@ -66,6 +66,7 @@ private Q_SLOTS:
 
 void TestSegModel::cleanup() {
     globalstr::resetAll();
+    Seg = TSeg{}; // as at the start of a run, for a test run again in the same process
 }
 
 // Runs first, before anything in this process fills the global record.

@@ -47,6 +47,7 @@ struct ParentReporter : ErrorReporter {
 class TestViewLanguage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup() { ErrorReporterSet(nullptr); } // also after a failed check, before the reporter is gone
     void failedLanguageLeavesAWorkingEditor();
     void reportOpensOverTheEditor();
 };
@@ -69,7 +70,6 @@ void TestViewLanguage::failedLanguageLeavesAWorkingEditor() {
         f.tick();
         QCOMPARE(f.code()->text(), QString("0x80"));
     }
-    ErrorReporterSet(nullptr);
 }
 
 // Each About window reports the language as it is created, over the editor from which the user opened it.
@@ -89,7 +89,6 @@ void TestViewLanguage::reportOpensOverTheEditor() {
         using Box = QPair<QWidget*, bool>;
         QCOMPARE(reporter.boxes, (QList<Box>{{nullptr, false}, {f.view.get(), false}, {f.view.get(), true}}));
     }
-    ErrorReporterSet(nullptr);
 }
 
 int main(int argc, char* argv[]) {

@@ -11,13 +11,14 @@
 
 namespace {
 
-// Ends a message loop that the test expected to end by itself.
+// Ends, with a failure, a message loop that the test expected to end by itself; generous, so that only a
+// loop that never ends trips it, however slow the machine.
 struct LoopGuard {
     QTimer timer;
     LoopGuard() {
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        timer.start(5000);
+        timer.start(30000);
     }
 };
 
