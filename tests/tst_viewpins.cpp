@@ -81,33 +81,36 @@ void TestViewPins::typing_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("shown");
-    const QString undoAfterDeleting = QString() + Home + Delete + End + Backspace + Undo;
+    const auto keys = [](auto... parts) { return (QString() + ... + parts); };
+    const QString undone = keys(Home, Delete, End, Backspace, Undo); // a deletion at each end, one undone
+    const QString redone = keys(Backspace, Undo, Redo);
+    const QString backTwice = keys(Backspace, Backspace);
     // clang-format off
-    QTest::newRow("two digits")                           << ""      << "12"                     << "" << "12";
-    QTest::newRow("third digit refused")                  << ""      << "123"                    << "" << "12";
-    QTest::newRow("letter refused")                       << ""      << "a"                      << "" << "";
-    QTest::newRow("digit then letter")                    << ""      << "4x"                     << "" << "4";
-    QTest::newRow("sign refused")                         << ""      << "-1"                     << "" << "1";
-    QTest::newRow("leading zero")                         << ""      << "08"                     << "" << "08";
-    QTest::newRow("second digit after one")               << "5"     << "67"                     << "" << "56";
-    QTest::newRow("letter after a restored letter text")  << "abc"   << "x"                      << "" << "abc";
-    QTest::newRow("digit after a restored letter text")   << "abc"   << "9"                      << "" << "abc";
-    QTest::newRow("digit after a restored long number")   << "123"   << "4"                      << "" << "123";
-    QTest::newRow("deleting from a restored long number") << "123"   << QString(Backspace)       << "" << "12";
-    QTest::newRow("deleting then typing again")           << "123"   << Backspace + (Backspace + QString("4")) << "" << "14";
-    QTest::newRow("pasted digits")                        << ""      << QString(Paste)           << "42"  << "42";
-    QTest::newRow("pasted minus one")                     << ""      << QString(Paste)           << "-1"  << "-1";
-    QTest::newRow("pasted plus five")                     << ""      << QString(Paste)           << "+5"  << "+5";
-    QTest::newRow("pasted letters")                       << ""      << QString(Paste)           << "4x"  << "4x";
-    QTest::newRow("pasted three digits")                  << ""      << QString(Paste)           << "123" << "12";
-    QTest::newRow("pasted past two characters")           << "1"     << QString(Paste)           << "23"  << "12";
-    QTest::newRow("pasted onto a selection")              << "12"    << SelectAll + QString(Paste) << "-34" << "-3";
-    QTest::newRow("pasted before a repeated digit")       << "2"     << Home + QString(Paste)    << "22"  << "22";
-    QTest::newRow("pasted onto a restored text")          << "abc"   << QString(Paste)           << "4"   << "abc";
-    QTest::newRow("dropped")                              << "5"     << QString(Drop)            << "-x9" << "5-";
-    QTest::newRow("typing after an undo")                 << "abc"   << undoAfterDeleting + "xyz" << "" << "bc";
-    QTest::newRow("typing after an undo, long text")      << "12345" << undoAfterDeleting + "q7w" << "" << "234";
-    QTest::newRow("typing after a redo")                  << "12"    << Backspace + (Undo + (Redo + QString("x5"))) << "" << "15";
+    QTest::newRow("two digits")                   << ""      << "12"                   << ""    << "12";
+    QTest::newRow("third digit refused")          << ""      << "123"                  << ""    << "12";
+    QTest::newRow("letter refused")               << ""      << "a"                    << ""    << "";
+    QTest::newRow("digit then letter")            << ""      << "4x"                   << ""    << "4";
+    QTest::newRow("sign refused")                 << ""      << "-1"                   << ""    << "1";
+    QTest::newRow("leading zero")                 << ""      << "08"                   << ""    << "08";
+    QTest::newRow("second digit after one")       << "5"     << "67"                   << ""    << "56";
+    QTest::newRow("letter after restored text")   << "abc"   << "x"                    << ""    << "abc";
+    QTest::newRow("digit after restored text")    << "abc"   << "9"                    << ""    << "abc";
+    QTest::newRow("digit after restored number")  << "123"   << "4"                    << ""    << "123";
+    QTest::newRow("deleting a restored number")   << "123"   << keys(Backspace)        << ""    << "12";
+    QTest::newRow("deleting, typing again")       << "123"   << backTwice + "4"        << ""    << "14";
+    QTest::newRow("pasted digits")                << ""      << keys(Paste)            << "42"  << "42";
+    QTest::newRow("pasted minus one")             << ""      << keys(Paste)            << "-1"  << "-1";
+    QTest::newRow("pasted plus five")             << ""      << keys(Paste)            << "+5"  << "+5";
+    QTest::newRow("pasted letters")               << ""      << keys(Paste)            << "4x"  << "4x";
+    QTest::newRow("pasted three digits")          << ""      << keys(Paste)            << "123" << "12";
+    QTest::newRow("pasted past two characters")   << "1"     << keys(Paste)            << "23"  << "12";
+    QTest::newRow("pasted onto a selection")      << "12"    << keys(SelectAll, Paste) << "-34" << "-3";
+    QTest::newRow("pasted before same digit")     << "2"     << keys(Home, Paste)      << "22"  << "22";
+    QTest::newRow("pasted onto restored text")    << "abc"   << keys(Paste)            << "4"   << "abc";
+    QTest::newRow("dropped")                      << "5"     << keys(Drop)             << "-x9" << "5-";
+    QTest::newRow("typing after an undo")         << "abc"   << undone + "xyz"         << ""    << "bc";
+    QTest::newRow("typing after undo, long text") << "12345" << undone + "q7w"         << ""    << "234";
+    QTest::newRow("typing after a redo")          << "12"    << redone + "x5"          << ""    << "15";
     // clang-format on
 }
 
