@@ -36,6 +36,7 @@ const QChar End = u'\x05';
 const QChar Backspace = u'\b';
 const QChar Delete = u'\x7f';
 const QChar SelectAll = u'\x02';
+const QChar SelectRight = u'\x06'; // one more character to the right
 const QChar Undo = u'\x1a';
 const QChar Redo = u'\x19';
 const QChar Paste = u'\x16';
@@ -52,6 +53,8 @@ void Act(QLineEdit* edit, QChar key) {
         QTest::keyClick(edit, Qt::Key_Delete);
     else if (key == SelectAll)
         QTest::keySequence(edit, QKeySequence::SelectAll);
+    else if (key == SelectRight)
+        QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
     else if (key == Undo)
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     else if (key == Redo)
@@ -85,6 +88,7 @@ void TestViewPins::typing_data() {
     const QString undone = keys(Home, Delete, End, Backspace, Undo); // a deletion at each end, one undone
     const QString redone = keys(Backspace, Undo, Redo);
     const QString backTwice = keys(Backspace, Backspace);
+    const QString firstSelected = keys(Home, SelectRight);
     // clang-format off
     QTest::newRow("two digits")                   << ""      << "12"                   << ""    << "12";
     QTest::newRow("third digit refused")          << ""      << "123"                  << ""    << "12";
@@ -105,7 +109,7 @@ void TestViewPins::typing_data() {
     QTest::newRow("pasted three digits")          << ""      << keys(Paste)            << "123" << "12";
     QTest::newRow("pasted past two characters")   << "1"     << keys(Paste)            << "23"  << "12";
     QTest::newRow("pasted onto a selection")      << "12"    << keys(SelectAll, Paste) << "-34" << "-3";
-    QTest::newRow("pasted before same digit")     << "2"     << keys(Home, Paste)      << "22"  << "22";
+    QTest::newRow("pasted onto a part")           << "12"    << firstSelected + Paste  << "21"  << "22";
     QTest::newRow("pasted onto restored text")    << "abc"   << keys(Paste)            << "4"   << "abc";
     QTest::newRow("dropped")                      << "5"     << keys(Drop)             << "-x9" << "5-";
     QTest::newRow("typing after an undo")         << "abc"   << undone + "xyz"         << ""    << "bc";

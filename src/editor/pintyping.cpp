@@ -16,8 +16,9 @@ struct Change {
     qsizetype tail;
 };
 
-// The cursor stands right after what the edit added, which settles where repeated characters went ("2"
-// pasted before "2" added the first one); a cursor that does not fit falls back to the longest common end.
+// The cursor stands right after what the edit added, which settles where repeated characters went ("21"
+// pasted over the "1" of "12" gives "212", and the "2" at the end is the old one); a cursor that does not
+// fit falls back to the longest common end.
 Change ChangeOf(QStringView before, QStringView after, qsizetype cursor) {
     qsizetype tail = after.size() - cursor;
     if (cursor < 0 || tail < 0 || tail > before.size() || after.last(tail) != before.last(tail)) {
