@@ -6,13 +6,17 @@
 #include "about/about.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPointer>
+#include <QWindow>
 
 class TestHelpAbout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void eachClickOpensAnotherWindow();
     void dialogsOpenOverTheEditor();
+    void aboutWindowStepsBelowAnOpenDialog();
 };
 
 void TestHelpAbout::eachClickOpensAnotherWindow() {
@@ -74,6 +78,41 @@ void TestHelpAbout::dialogsOpenOverTheEditor() {
 
     about->close();
     QCOMPARE(askForDialogs(), (Seen{plain, plain, plain, plain}));
+}
+
+// A window manager keeps a dialog above the editor, its own window, but not above an About window that shares
+// its stay-on-top layer: a click on the About window would raise it over the dialog. So while a dialog is
+// open, the About window asks the window system to stay on top no more, and asks again once the dialog is
+// answered; a warning that a file dialog opens over itself changes nothing in between.
+void TestHelpAbout::aboutWindowStepsBelowAnOpenDialog() {
+    ViewFixture f;
+    f.child<QAction>("MenuItem_HelpAbout")->trigger();
+    auto* about = f.view->findChild<TFormAbout*>();
+    QVERIFY(about && about->isVisible());
+    const auto asksToStayOnTop = [](const QWidget* window) {
+        return window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    QVERIFY(asksToStayOnTop(about));
+
+    QList<bool> dialogOnTop, aboutOnTopWhileOpen;
+    ModalCatcher catcher([&](QWidget* dialog) {
+        if (dialog->parentWidget() == f.view.get()) // the warning goes with the file dialog, its parent
+            dialogOnTop.append(asksToStayOnTop(dialog));
+        aboutOnTopWhileOpen.append(asksToStayOnTop(about));
+        if (qobject_cast<QFileDialog*>(dialog)) {
+            QMessageBox warning(QMessageBox::Warning, dialog->windowTitle(), "File not found.", QMessageBox::Ok,
+                                dialog);
+            warning.exec();
+            aboutOnTopWhileOpen.append(asksToStayOnTop(about));
+        }
+        return true; // and closed
+    });
+    QTest::mouseClick(f.code(), Qt::LeftButton);
+    f.child<QAction>("MenuItem_FileLoad")->trigger();
+    QCOMPARE(dialogOnTop, (QList<bool>{true, true}));
+    QCOMPARE(aboutOnTopWhileOpen, (QList<bool>{false, false, false, false}));
+    QVERIFY(asksToStayOnTop(about));
+    QVERIFY(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 QTEST_MAIN(TestHelpAbout)

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QTextCursor>
+#include <QWindow>
 
 namespace {
 
@@ -74,6 +75,19 @@ TFormAbout::~TFormAbout() = default;
 
 void TFormAbout::FormCreate() {
     LanguageSequence();
+}
+
+// A window manager keeps a modal box above the window that it belongs to, the editor, but this window shares
+// the box's stay-on-top layer: a click on it, a raise or a restore from minimised would put it over the box
+// that the program is waiting for, and the program would look frozen. So while a modal window blocks it,
+// this window steps down to the normal layer, below every box, and comes back on top when the box is gone.
+// The window system's flags change, the widget's stay: the window is still one that stays on top.
+bool TFormAbout::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        if (QWindow* window = windowHandle())
+            window->setFlag(Qt::WindowStaysOnTopHint, event->type() == QEvent::WindowUnblocked);
+    }
+    return TFormi18n::event(event);
 }
 
 void TFormAbout::showEvent(QShowEvent* event) {

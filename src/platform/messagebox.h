@@ -2,7 +2,9 @@
 // ignore every click and look frozen. So a dialog opens over the window from which the user asked for it:
 // it is centred there, and the window manager minimises it only with that window. A window manager keeps a
 // dialog above its own window but within that window's layer, so while a window of the program that stays
-// on top of the others is visible (the About window does), the dialog stays on top as well.
+// on top of the others is visible (the About window does), the dialog stays on top as well; and as the
+// window manager would still raise that window over the dialog on a click, it steps down to the normal
+// layer while a modal window blocks it (about.cpp).
 #pragma once
 
 #include <QMessageBox>
