@@ -1,4 +1,6 @@
 // The About window on its own: captions, version labels, the licence page and its sizes.
+#include "testlocale.h"
+
 #include "about/about.h"
 #include "platform/errorreport.h"
 #include "shell/globalstr.h"
@@ -40,6 +42,9 @@ public:
 
 class TestAbout : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { TestLocalePin(); }
+
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();

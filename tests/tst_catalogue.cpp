@@ -1,5 +1,7 @@
 // Translation catalogues: the PO and MO readers, the lookup of a text's translation, applying a catalogue
 // to the translatable texts, hostile files, and the translators' template.
+#include "testlocale.h"
+
 #include "platform/catalogue.h"
 #include "platform/potemplate.h"
 #include "shell/globalstr.h"
@@ -65,6 +67,9 @@ QByteArray fixture(const char* name) {
 
 class TestCatalogue : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { TestLocalePin(); }
+
 private Q_SLOTS:
     void cleanup() { globalstr::resetAll(); }
     void poLookup_data();

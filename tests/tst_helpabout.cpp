@@ -1,6 +1,7 @@
 // Help, About on the editor window: each use opens a further About window that the editor owns, and the
 // editor's dialogs stay in sight while one is open.
 #include "modalcatcher.h"
+#include "testlocale.h"
 #include "viewfixture.h"
 
 #include "about/about.h"
@@ -13,6 +14,9 @@
 
 class TestHelpAbout : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { TestLocalePin(); }
+
 private Q_SLOTS:
     void eachClickOpensAnotherWindow();
     void dialogsOpenOverTheEditor();
@@ -100,8 +104,8 @@ void TestHelpAbout::aboutWindowStepsBelowAnOpenDialog() {
             dialogOnTop.append(asksToStayOnTop(dialog));
         aboutOnTopWhileOpen.append(asksToStayOnTop(about));
         if (qobject_cast<QFileDialog*>(dialog)) {
-            QMessageBox warning(QMessageBox::Warning, dialog->windowTitle(), "File not found.", QMessageBox::Ok,
-                                dialog);
+            QMessageBox warning(QMessageBox::Warning, dialog->windowTitle(), "File not found.",
+                                QMessageBox::Ok, dialog);
             warning.exec();
             aboutOnTopWhileOpen.append(asksToStayOnTop(about));
         }

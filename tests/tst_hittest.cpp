@@ -1,5 +1,7 @@
 // Which row of the current display type a point of the picture hits: polygon borders and vertices count as
 // inside, the two points are circles, and points far outside the picture hit nothing.
+#include "testlocale.h"
+
 #include "editor/hittest.h"
 
 #include <QTest>
@@ -8,6 +10,8 @@
 
 class TestHitTest : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { TestLocalePin(); }
 
 private Q_SLOTS:
     void firstHitRow_data();

@@ -1,5 +1,7 @@
 // The translation base form: LanguageSet's propagation from the main form and its mirroring, and the
 // language sequence that each window's create handler runs, with its failure report.
+#include "testlocale.h"
+
 #include "platform/errorreport.h"
 #include "shell/application.h"
 #include "shell/globalstr.h"
@@ -73,6 +75,9 @@ QString unsupported(const char* code) {
 
 class TestI18n : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { TestLocalePin(); }
+
 private Q_SLOTS:
     void init() { ErrorReporterSet(&recorder); }
     void cleanup();

@@ -5,6 +5,7 @@
 #include "platform/localesettings.h"
 #include "platform/translationload.h"
 #include "shell/globalstr.h"
+#include "testlocale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,6 +55,9 @@ struct ProgramFolder {
 
 class TestLocale : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { TestLocalePin(); }
+
 private Q_SLOTS:
     void cleanup();
     void languageCodeOfLocale_data();

@@ -1,6 +1,7 @@
 // The editor on a system whose language the language table lacks: the create handler's language set-up
 // fails and is reported, ticks arrive while the report is open, and the editor still works afterwards in
 // the default texts.
+#include "testlocale.h"
 #include "viewfixture.h"
 
 #include "about/about.h"
@@ -92,9 +93,8 @@ void TestViewLanguage::reportOpensOverTheEditor() {
 }
 
 int main(int argc, char* argv[]) {
-    // The system language is read once, from the environment, when the application starts.
-    qputenv("LC_ALL", "ko_KR.UTF-8");
-    qputenv("LANG", "ko_KR.UTF-8");
+    // A system language that the language table lacks; read once, as the application starts.
+    TestLocalePin("ko_KR.UTF-8");
     QApplication app(argc, argv);
     TestViewLanguage test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -1,5 +1,6 @@
 // The editor window's life: Reset Setting, the hidden-text key and its gate in the tick, and the two ways
 // a run ends.
+#include "testlocale.h"
 #include "viewfixture.h"
 
 #include "editor/picturebox.h"
@@ -42,6 +43,9 @@ bool hiddenTextShown(const ViewFixture& f) {
 
 class TestViewLifecycle : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { TestLocalePin(); }
+
 private Q_SLOTS:
     void resetSetting();
     void resetSettingWhenAlreadyReset();

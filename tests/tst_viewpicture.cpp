@@ -1,5 +1,6 @@
 // The picture in the window: what the refresh tick paints and shows on Image1, the presses that switch
 // strokes, and the pointer over them.
+#include "testlocale.h"
 #include "viewfixture.h"
 
 #include "editor/picturebox.h"
@@ -46,14 +47,15 @@ const QRect A1Label(109, 33, 14, 12);
 // The grey strip below every stroke.
 const QRect BelowStrokes(0, 253, 200, 27);
 
-// What is drawn in `area` over the grey background: the bounding box of its other pixels.
-QRect drawnIn(const ViewFixture& f, const QRect& area) {
-    QRect drawn;
+// A label's box in `area`: the bounding box of the pixels in its fill colour. Its text is left out, as a
+// font's glyphs may reach past the box that their advance gives (an italic, a serif's left bearing).
+QRect boxIn(const ViewFixture& f, const QRect& area, const QColor& fill) {
+    QRect box;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (shown(f, x, y) != Gray)
-                drawn |= QRect(x, y, 1, 1);
-    return drawn;
+            if (shown(f, x, y) == fill)
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 // The last row of a label's box: its font's descent, which letters without descenders ("DP1") never reach.
@@ -80,6 +82,9 @@ void paintPending(const ViewFixture& f) {
 
 class TestViewPicture : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { TestLocalePin(); }
+
 private Q_SLOTS:
     void nothingBeforeShow();
     void strokesAndBackground();
@@ -208,18 +213,18 @@ void TestViewPicture::labelBox() {
     dp1.LabelText.X = 100;
     dp1.LabelText.Y = 258;
     f.tick();
-    const QRect dotBox = drawnIn(f, BelowStrokes);
+    const QRect dotBox = boxIn(f, BelowStrokes, White);
     QCOMPARE(dotBox.topLeft(), QPoint(100, 258));
     QCOMPARE(countOf(f, belowBaseline(dotBox), White), dotBox.width());
     f.press({175, 239});
     f.tick();
-    QCOMPARE(drawnIn(f, BelowStrokes), dotBox);
+    QCOMPARE(boxIn(f, BelowStrokes, Red), dotBox);
     QCOMPARE(countOf(f, belowBaseline(dotBox), Red), dotBox.width());
 
     // The size follows the exact text: the same letters in lower case are no dot label's name.
     dp1.LabelText.Txt = "dp1";
     f.tick();
-    const QRect normalBox = drawnIn(f, BelowStrokes);
+    const QRect normalBox = boxIn(f, BelowStrokes, Red);
     QCOMPARE(normalBox.topLeft(), QPoint(100, 258));
     QVERIFY2(dotBox.width() < normalBox.width() && dotBox.height() < normalBox.height(),
              qPrintable(QString("%1x%2 against %3x%4")

@@ -26,6 +26,9 @@ struct ViewFixture {
     std::unique_ptr<TFormView> view;
 
     explicit ViewFixture(bool show = true) {
+        // Without its own folder a test would read and write the user's real settings.
+        if (!configHome.isValid())
+            qFatal("no temporary configuration folder: %s", qPrintable(configHome.errorString()));
         qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
         view = std::make_unique<TFormView>(nullptr);
         timer()->stop();
