@@ -1,16 +1,20 @@
-// The About window on its own: captions, version labels, the licence page and its sizes.
+// The About window on its own: captions, version labels, the licence page, its sizes, and its layout under a
+// right-to-left language.
 #include "testlocale.h"
 
 #include "about/about.h"
 #include "platform/errorreport.h"
 #include "shell/globalstr.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -57,6 +61,7 @@ private Q_SLOTS:
     void equalEntryTextsShowBothLicences();
     void aboutPageResetsSize();
     void okAndCloseOnlyHide();
+    void rightToLeftKeepsDesignedLayout();
 
 private:
     template <typename T> static T* part(QWidget& form, const char* name) {
@@ -80,6 +85,7 @@ void TestAbout::cleanupTestCase() {
 void TestAbout::cleanup() {
     globalstr::resetAll();
     reporter.texts.clear();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void TestAbout::newWindowShowsAboutPage() {
@@ -232,6 +238,34 @@ void TestAbout::okAndCloseOnlyHide() {
     QVERIFY(about->isHidden());
     QCOMPARE(about->parentWidget(), &owner); // freed with its owner
     delete about;
+}
+
+// Under a right-to-left language the About window keeps its designed layout, unlike the mirrored editor:
+// tabs from the left, the list against the page's left side, the text to its right with its scroll bar on
+// the right.
+void TestAbout::rightToLeftKeepsDesignedLayout() {
+    TFormAbout about(&owner);
+    // The window's own language set-up applies this test's C locale; from here on the application reads
+    // right to left, as it does from the start on an Arabic or Hebrew system.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    about.show();
+    auto* pages = part<QTabWidget>(about, "PageControl1");
+    pages->setCurrentIndex(1);
+    auto* page = part<QWidget>(about, "TabSheet3");
+    auto* list = part<QListWidget>(about, "ListBox1");
+    auto* splitter = part<QSplitter>(about, "Splitter1");
+    auto* text = part<QPlainTextEdit>(about, "Memo2");
+
+    const auto onPage = [page](const QWidget* w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); };
+    QCOMPARE(onPage(list).left(), 4);
+    QCOMPARE(onPage(splitter->handle(1)).left(), 104);
+    QVERIFY(onPage(text).left() >= onPage(splitter->handle(1)).right());
+    QCOMPARE(onPage(text).right(), page->width() - 1 - 4);
+    QVERIFY(pages->tabBar()->tabRect(0).right() < pages->tabBar()->tabRect(1).left());
+
+    const QScrollBar* bar = text->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->mapTo(text, QPoint(0, 0)).x() > text->viewport()->geometry().right());
 }
 
 QTEST_MAIN(TestAbout)

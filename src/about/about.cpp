@@ -44,6 +44,11 @@ TFormAbout::TFormAbout(QWidget* owner, VersionStringTable versionTable)
     ui->setupUi(this);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
+    // Qt mirrors every control that a layout places once the application reads right to left, and all of
+    // this window's controls are placed by layouts. The window keeps its designed left-to-right layout
+    // instead, also when the application's direction changes later.
+    ui->PageControl1->setLayoutDirection(Qt::LeftToRight);
+
     setFont(pixelFont(QStringLiteral("Sans"), 12));
     ui->Label_AppName->setFont(pixelFont(QStringLiteral("Monospace"), 19));
     ui->Label_AppVersion->setFont(pixelFont(QStringLiteral("Monospace"), 12));
