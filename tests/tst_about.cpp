@@ -242,8 +242,10 @@ void TestAbout::okAndCloseOnlyHide() {
 
 // Under a right-to-left language the About window keeps its designed layout, unlike the mirrored editor:
 // tabs from the left, the list against the page's left side, the text to its right with its scroll bar on
-// the right.
+// the right; only the text inside reads from the right.
 void TestAbout::rightToLeftKeepsDesignedLayout() {
+    // A line shorter than the memo, so that the side it stands against shows.
+    globalstr::strlclmodifiedlgpl.set("component notice");
     TFormAbout about(&owner);
     // The window's own language set-up applies this test's C locale; from here on the application reads
     // right to left, as it does from the start on an Arabic or Hebrew system.
@@ -266,6 +268,13 @@ void TestAbout::rightToLeftKeepsDesignedLayout() {
     const QScrollBar* bar = text->verticalScrollBar();
     QVERIFY(bar->isVisible());
     QVERIFY(bar->mapTo(text, QPoint(0, 0)).x() > text->viewport()->geometry().right());
+
+    // The licence text itself stands against the right side...
+    QVERIFY(text->cursorRect().x() > text->viewport()->width() / 2);
+
+    // ...and the window stays as it was opened when the application's direction changes later.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(text->cursorRect().x() > text->viewport()->width() / 2);
 }
 
 QTEST_MAIN(TestAbout)

@@ -5,9 +5,14 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QStyle>
 #include <QTextCursor>
+#include <QTextOption>
 #include <QWindow>
+
+#include <initializer_list>
 
 namespace {
 
@@ -46,7 +51,8 @@ TFormAbout::TFormAbout(QWidget* owner, VersionStringTable versionTable)
 
     // Qt mirrors every control that a layout places once the application reads right to left, and all of
     // this window's controls are placed by layouts. The window keeps its designed left-to-right layout
-    // instead, also when the application's direction changes later.
+    // instead, also when the application's direction changes later; ReadingDirectionSet gives the texts
+    // back the application's direction.
     ui->PageControl1->setLayoutDirection(Qt::LeftToRight);
 
     setFont(pixelFont(QStringLiteral("Sans"), 12));
@@ -101,7 +107,26 @@ void TFormAbout::showEvent(QShowEvent* event) {
     if (shown_)
         return;
     shown_ = true;
+    ReadingDirectionSet();
     RunCreateHandler([this] { FormShow(); });
+}
+
+void TFormAbout::ReadingDirectionSet() {
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        return;
+    // The centred labels and button stay where they are in either direction, so they take it whole. A
+    // memo's own direction would move its scroll bar to the left; its paragraphs take it instead.
+    for (QWidget* centred :
+         std::initializer_list<QWidget*>{ui->Label_AppName, ui->Label_AppVersion, ui->Button_OK})
+        centred->setLayoutDirection(Qt::RightToLeft);
+    for (QPlainTextEdit* memo : {ui->Memo1, ui->Memo2}) {
+        QTextOption option = memo->document()->defaultTextOption();
+        option.setTextDirection(Qt::RightToLeft);
+        // A plain-text edit lays its lines out on the option's alignment as it stands, without turning
+        // "left" into the leading side.
+        option.setAlignment(QStyle::visualAlignment(Qt::RightToLeft, option.alignment()));
+        memo->document()->setDefaultTextOption(option);
+    }
 }
 
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {

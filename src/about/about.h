@@ -28,6 +28,10 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    // Under a right-to-left language, the texts that can read from the right without moving a control do
+    // so. Run once, at the first show, where the texts are filled: a later change of the application's
+    // direction leaves them as they are.
+    void ReadingDirectionSet();
     void AboutCaptionsSet();
     void VersionStep();
     void ListBox1SelectionChange();
