@@ -82,7 +82,7 @@ void Act(QLineEdit* edit, QChar key) {
 
 // Typing is judged change by change, whatever text the field held before: a change may add digits only, up
 // to two characters. A paste, a drop, an undo or a redo may add any characters, as many as fit in two
-// characters. Taking characters away is always allowed.
+// characters. Taking characters away is always allowed. A character is a code point, never half of one.
 void TestViewPins::typing_data() {
     QTest::addColumn<QString>("before"); // set by the program, as a settings file would
     QTest::addColumn<QString>("keys");
@@ -93,6 +93,11 @@ void TestViewPins::typing_data() {
     const QString redone = keys(Backspace, Undo, Redo);
     const QString backTwice = keys(Backspace, Backspace);
     const QString firstSelected = keys(Home, SelectRight);
+    // An emoji is one character in two UTF-16 units; 😀 and 😁 share their first unit. The four emoji lose
+    // one, then the other three in one step, and that step is undone.
+    const QString smiles = "😀😀😀😀";
+    const QString smilesUndone = keys(Home, Delete, End, Backspace, Backspace, Backspace, Undo);
+    const QString allPasted = keys(SelectAll, Paste);
     // clang-format off
     QTest::newRow("two digits")                   << ""      << "12"                   << ""    << "12";
     QTest::newRow("third digit refused")          << ""      << "123"                  << ""    << "12";
@@ -119,6 +124,11 @@ void TestViewPins::typing_data() {
     QTest::newRow("typing after an undo")         << "abc"   << undone + "xyz"         << ""    << "bc";
     QTest::newRow("typing after undo, long text") << "12345" << undone + "q7w"         << ""    << "234";
     QTest::newRow("typing after a redo")          << "12"    << redone + "x5"          << ""    << "15";
+    QTest::newRow("emoji pasted after a digit")   << "7"     << keys(End, Paste)       << "😀"  << "7😀";
+    QTest::newRow("emoji pasted over the text")   << "7"     << allPasted              << "a😀b" << "a😀";
+    QTest::newRow("emoji pasted over a like one") << "😀"    << allPasted              << "😁x" << "😁x";
+    QTest::newRow("digit typed after an emoji")   << ""      << keys(Paste) + "5"      << "😀"  << "😀5";
+    QTest::newRow("emoji undo cut")               << smiles  << smilesUndone           << ""    << "😀😀";
     // clang-format on
 }
 

@@ -7,7 +7,28 @@
 
 namespace {
 
-constexpr qsizetype MaxLength = 2;
+constexpr qsizetype MaxLength = 2; // in characters (code points), not UTF-16 units
+
+// A lone surrogate counts as a character of its own.
+qsizetype CharacterCount(QStringView text) {
+    qsizetype count = text.size();
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text[i - 1].isHighSurrogate() && text[i].isLowSurrogate())
+            --count;
+    return count;
+}
+
+bool InsidePair(QStringView text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+}
+
+// The UTF-16 length of the first `characters` characters of `text`.
+qsizetype UnitsOf(QStringView text, qsizetype characters) {
+    qsizetype units = 0;
+    for (; characters > 0 && units < text.size(); --characters)
+        units += InsidePair(text, units + 1) ? 2 : 1;
+    return units;
+}
 
 // Where one edit turned `before` into `after`: `after` is `before`'s first `head` characters, then what the
 // edit added, then `before`'s last `tail` characters.
@@ -18,7 +39,8 @@ struct Change {
 
 // The cursor stands right after what the edit added, which settles where repeated characters went ("21"
 // pasted over the "1" of "12" gives "212", and the "2" at the end is the old one); a cursor that does not
-// fit falls back to the longest common end.
+// fit falls back to the longest common end. Both ends are whole characters: two emoji that share their
+// high surrogate differ as a whole.
 Change ChangeOf(QStringView before, QStringView after, qsizetype cursor) {
     qsizetype tail = after.size() - cursor;
     if (cursor < 0 || tail < 0 || tail > before.size() || after.last(tail) != before.last(tail)) {
@@ -27,10 +49,14 @@ Change ChangeOf(QStringView before, QStringView after, qsizetype cursor) {
         while (tail < shorter && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
             ++tail;
     }
+    if (InsidePair(after, after.size() - tail))
+        --tail;
     const qsizetype headMax = std::min(before.size(), after.size()) - tail;
     qsizetype head = 0;
     while (head < headMax && before[head] == after[head])
         ++head;
+    if (InsidePair(after, head))
+        --head;
     return {head, tail};
 }
 
@@ -79,16 +105,18 @@ QValidator::State PinTypingValidator::validate(QString& input, int& pos) const {
     const qsizetype addedLength = input.size() - change.head - change.tail;
     if (addedLength <= 0)
         return Acceptable;
+    const QStringView added = QStringView(input).sliced(change.head, addedLength);
     if (typing_) {
-        const QStringView added = QStringView(input).sliced(change.head, addedLength);
         const bool digitsOnly =
             std::all_of(added.begin(), added.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        return digitsOnly && input.size() <= MaxLength ? Acceptable : Invalid;
+        return digitsOnly && CharacterCount(input) <= MaxLength ? Acceptable : Invalid;
     }
-    const qsizetype room = std::max<qsizetype>(0, MaxLength - (input.size() - addedLength));
-    if (addedLength > room) {
-        input.remove(change.head + room, addedLength - room);
-        pos = static_cast<int>(change.head + room);
+    const qsizetype kept = CharacterCount(QStringView(input).first(change.head)) +
+                           CharacterCount(QStringView(input).last(change.tail));
+    const qsizetype fits = UnitsOf(added, std::max<qsizetype>(0, MaxLength - kept));
+    if (fits < addedLength) {
+        input.remove(change.head + fits, addedLength - fits);
+        pos = static_cast<int>(change.head + fits);
     }
     return Acceptable;
 }

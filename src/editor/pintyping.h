@@ -2,6 +2,7 @@
 // characters or fewer. Any other change that adds text (a paste, a drop, an undo or a redo) may add any
 // characters, but only as many as fit in two characters, as a maximum length limits a paste. Taking
 // characters away is always allowed. A text that the program or a settings file sets is not judged.
+// A character is a Unicode code point: an emoji counts as one, and no change keeps half of one.
 //
 // Each change is judged against the text before it, whatever text a settings file put there. QLineEdit
 // takes back a refused change only while the text before it was accepted, and an undo or redo cannot be
