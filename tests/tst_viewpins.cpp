@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 
 class TestViewPins : public QObject {
@@ -44,7 +45,8 @@ const QChar SelectRight = u'\x06'; // one more character to the right
 const QChar Undo = u'\x1a';
 const QChar Redo = u'\x19';
 const QChar Paste = u'\x16';
-const QChar Drop = u'\x04'; // the clipboard's text dropped at the end of the field
+const QChar Drop = u'\x04';      // the clipboard's text dropped at the end of the field
+const QChar MenuPaste = u'\x10'; // Paste chosen from the field's context menu
 
 void Act(QLineEdit* edit, QChar key) {
     if (key == Home)
@@ -74,6 +76,22 @@ void Act(QLineEdit* edit, QChar key) {
         QApplication::sendEvent(edit, &enter);
         QDropEvent drop(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit, &drop);
+    } else if (key == MenuPaste) {
+        // A right-click asks for the menu; its Paste entry is then clicked.
+        const QPoint at = edit->rect().center();
+        QContextMenuEvent ask(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &ask);
+        QMenu* menu = nullptr;
+        for (QMenu* shown : edit->findChildren<QMenu*>())
+            if (shown->isVisible())
+                menu = shown;
+        QVERIFY(menu);
+        QAction* paste = nullptr;
+        for (QAction* entry : menu->actions())
+            if (entry->text().startsWith("&Paste"))
+                paste = entry;
+        QVERIFY(paste);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
     } else
         QTest::keyClicks(edit, QString(key));
 }
@@ -82,7 +100,8 @@ void Act(QLineEdit* edit, QChar key) {
 
 // Typing is judged change by change, whatever text the field held before: a change may add digits only, up
 // to two characters. A paste, a drop, an undo or a redo may add any characters, as many as fit in two
-// characters. Taking characters away is always allowed. A character is a code point, never half of one.
+// characters. Taking characters away is always allowed. A character is a code point, never half of one,
+// and a paste or a drop cut to fit is undone in one step.
 void TestViewPins::typing_data() {
     QTest::addColumn<QString>("before"); // set by the program, as a settings file would
     QTest::addColumn<QString>("keys");
@@ -98,6 +117,10 @@ void TestViewPins::typing_data() {
     const QString smiles = "😀😀😀😀";
     const QString smilesUndone = keys(Home, Delete, End, Backspace, Backspace, Backspace, Undo);
     const QString allPasted = keys(SelectAll, Paste);
+    const QString allMenuPasted = keys(SelectAll, MenuPaste);
+    const QString pastedUndone = keys(Paste, Undo);
+    const QString emptied = keys(SelectAll, Backspace);
+    const QString undoRedo = keys(Undo, Redo);
     // clang-format off
     QTest::newRow("two digits")                   << ""      << "12"                   << ""    << "12";
     QTest::newRow("third digit refused")          << ""      << "123"                  << ""    << "12";
@@ -129,6 +152,13 @@ void TestViewPins::typing_data() {
     QTest::newRow("emoji pasted over a like one") << "😀"    << allPasted              << "😁x" << "😁x";
     QTest::newRow("digit typed after an emoji")   << ""      << keys(Paste) + "5"      << "😀"  << "😀5";
     QTest::newRow("emoji undo cut")               << smiles  << smilesUndone           << ""    << "😀😀";
+    QTest::newRow("cut paste undone")             << "7"     << allPasted + Undo       << "123" << "7";
+    QTest::newRow("cut paste redone")             << "7"     << allPasted + undoRedo   << "123" << "12";
+    QTest::newRow("typing, cut paste undone")     << ""      << "5" + pastedUndone     << "34"  << "5";
+    QTest::newRow("emptied, cut paste undone")    << "12"    << emptied + pastedUndone << "345" << "";
+    QTest::newRow("pasted from the menu")         << ""      << keys(MenuPaste)        << "42"  << "42";
+    QTest::newRow("cut menu paste undone")        << "7"     << allMenuPasted + Undo   << "123" << "7";
+    QTest::newRow("cut drop undone")              << "5"     << keys(Drop, Undo)       << "-x9" << "5";
     // clang-format on
 }
 
@@ -141,8 +171,11 @@ void TestViewPins::typing() {
     QLineEdit* a1 = f.edit("A1");
     a1->setText(before);
     QGuiApplication::clipboard()->setText(clipboard);
-    for (QChar key : keys)
+    for (QChar key : keys) {
         Act(a1, key);
+        if (QTest::currentTestFailed())
+            return;
+    }
     QCOMPARE(a1->text(), shown);
 }
 

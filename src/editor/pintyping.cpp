@@ -1,7 +1,14 @@
 #include "editor/pintyping.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -78,22 +85,117 @@ PinTypingValidator::PinTypingValidator(QLineEdit* edit)
 
 bool PinTypingValidator::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        typing_ = Types(static_cast<const QKeyEvent*>(event));
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        typing_ = Types(key);
+        if (key->matches(QKeySequence::Paste) && !edit_->isReadOnly()) {
+            // As in QLineEdit: where Ctrl+Shift+Insert is a paste at all, it pastes the X11 selection.
+            const bool selection =
+                key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+            if (PasteCut(QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
+                                                                      : QClipboard::Clipboard))) {
+                key->accept();
+                return true;
+            }
+        }
         break;
+    }
     case QEvent::InputMethod:
         typing_ = true;
         break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::ContextMenu:
-    case QEvent::Drop:
-        typing_ = false; // a middle-button paste, the context menu's commands, a drop
+        typing_ = false;
         break;
+    case QEvent::MouseButtonRelease: {
+        typing_ = false;
+        // A middle click pastes the X11 selection where its press put the cursor; QLineEdit drops the
+        // field's selection first.
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (mouse->button() == Qt::MiddleButton && clipboard->supportsSelection() && !edit_->isReadOnly()) {
+            edit_->deselect();
+            if (PasteCut(clipboard->text(QClipboard::Selection)))
+                return true;
+        }
+        break;
+    }
+    case QEvent::ContextMenu:
+        typing_ = false;
+        if (edit_->contextMenuPolicy() == Qt::DefaultContextMenu) {
+            MenuShow(static_cast<const QContextMenuEvent*>(event)->globalPos());
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        typing_ = false;
+        return DropCut(static_cast<QDropEvent*>(event));
     default:
         break;
     }
     return false;
+}
+
+// Puts the part of `text` that fits in place of the selection, as Qt's own paste would put the whole, and
+// returns true; returns false, doing nothing, when the whole fits, so that Qt pastes it itself.
+bool PinTypingValidator::PasteCut(const QString& text) {
+    const qsizetype kept = CharacterCount(edit_->text()) - CharacterCount(edit_->selectedText());
+    const qsizetype room = std::max<qsizetype>(0, MaxLength - kept);
+    if (CharacterCount(text) <= room)
+        return false;
+    const QString cut = text.first(UnitsOf(text, room));
+    if (cut.isEmpty() && !edit_->hasSelectedText())
+        return true;
+    UndoStepEnd();
+    edit_->insert(cut);
+    return true;
+}
+
+// A drop adds its text where it lands, beside the whole text. Its data cannot be changed, so a text that
+// does not fit is dropped again as a cut copy, the way a window hands a drop on to its widget.
+bool PinTypingValidator::DropCut(QDropEvent* drop) {
+    const QString text = drop->mimeData()->text();
+    const qsizetype room = std::max<qsizetype>(0, MaxLength - CharacterCount(edit_->text()));
+    if (edit_->isReadOnly() || CharacterCount(text) <= room)
+        return false;
+    QMimeData cut;
+    cut.setText(text.first(UnitsOf(text, room)));
+    QDropEvent copy(drop->position(), drop->possibleActions(), &cut, drop->buttons(), drop->modifiers());
+    QCoreApplication::sendEvent(edit_, &copy);
+    drop->setAccepted(copy.isAccepted());
+    drop->setDropAction(copy.dropAction());
+    return true;
+}
+
+// QLineEdit undoes insertions that follow one another in one step, unless the cursor moved or a selection
+// was replaced in between. Qt's own paste is a step of its own; insert() is not, so the step before it is
+// ended here: by moving the cursor away and back, or on an empty field by clear(), which removes nothing.
+void PinTypingValidator::UndoStepEnd() {
+    if (edit_->hasSelectedText())
+        return;
+    if (edit_->text().isEmpty()) {
+        edit_->clear();
+        return;
+    }
+    const int cursor = edit_->cursorPosition();
+    edit_->setCursorPosition(cursor == 0 ? static_cast<int>(edit_->text().size()) : 0);
+    edit_->setCursorPosition(cursor);
+}
+
+// QLineEdit's own menu, shown as QLineEdit shows it, with its Paste going through PasteCut.
+void PinTypingValidator::MenuShow(const QPoint& at) {
+    QMenu* menu = edit_->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        // Qt 6.4 connects Paste by name; a later Qt may connect it by member pointer.
+        if (QObject::disconnect(action, SIGNAL(triggered()), edit_, SLOT(paste())) ||
+            QObject::disconnect(action, &QAction::triggered, edit_, &QLineEdit::paste))
+            connect(action, &QAction::triggered, this, [this] {
+                if (!PasteCut(QGuiApplication::clipboard()->text()))
+                    edit_->paste();
+            });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(at);
 }
 
 QValidator::State PinTypingValidator::validate(QString& input, int& pos) const {

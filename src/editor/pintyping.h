@@ -8,18 +8,23 @@
 // takes back a refused change only while the text before it was accepted, and an undo or redo cannot be
 // taken back at all; so every change other than typing is accepted, cut to two characters where it adds
 // text, and every text the field shows stays accepted.
+//
+// QLineEdit forgets its whole undo history when a validator changes the text, so a paste or a drop is cut
+// before it reaches the field and stays undoable; the validator itself cuts only an undo or a redo.
 #pragma once
 
 #include <QString>
 #include <QValidator>
 
+class QDropEvent;
 class QLineEdit;
+class QPoint;
 
 class PinTypingValidator : public QValidator {
     Q_OBJECT
 public:
     // Judges the changes of `edit`, which owns the validator; it watches the edit's events to tell typing
-    // from the other changes.
+    // from the other changes, and to cut what a paste or a drop adds.
     explicit PinTypingValidator(QLineEdit* edit);
 
     State validate(QString& input, int& pos) const override;
@@ -28,6 +33,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool PasteCut(const QString& text);
+    bool DropCut(QDropEvent* drop);
+    void UndoStepEnd();
+    void MenuShow(const QPoint& at);
+
     QLineEdit* edit_;
     QString before_;     // the field's text before the change that is judged
     bool typing_ = true; // whether the last key, mouse or drop event that reached the field typed text
