@@ -72,14 +72,25 @@ std::optional<QString> Decoded(const QByteArray& bytes, IniEncoding encoding) {
     return text;
 }
 
-QByteArray FileBytes(const std::string& text, IniEncoding encoding) {
+} // namespace
+
+std::optional<IniFileText> IniFileDecode(const QByteArray& bytes) {
+    const IniEncoding encoding = EncodingOf(bytes);
     if (encoding == IniEncoding::Utf8)
-        return QByteArray::fromStdString(text);
-    QStringEncoder encoder(ConverterForm(encoding), QStringConverter::Flag::WriteBom);
-    return encoder.encode(QString::fromStdString(text));
+        return IniFileText{bytes.toStdString(), encoding};
+    const std::optional<QString> text = Decoded(bytes, encoding);
+    if (!text)
+        return std::nullopt;
+    return IniFileText{text->toStdString(), encoding};
 }
 
-} // namespace
+QByteArray IniFileEncode(std::string_view text, IniEncoding encoding) {
+    const QByteArrayView utf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (encoding == IniEncoding::Utf8)
+        return utf8.toByteArray();
+    QStringEncoder encoder(ConverterForm(encoding), QStringConverter::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(utf8));
+}
 
 IniDocument IniFileLoad(const QString& fileName) {
     if (!QFileInfo::exists(fileName))
@@ -96,16 +107,13 @@ IniDocument IniFileLoad(const QString& fileName) {
                  .arg(kSettingsFileSizeMax / (1024 * 1024)));
     if (file.error() != QFileDevice::NoError)
         Fail(QStringLiteral("Could not read %1: %2").arg(Quoted(fileName), file.errorString()));
-    const IniEncoding encoding = EncodingOf(bytes);
-    if (encoding == IniEncoding::Utf8)
-        return IniDocument::Parse(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     // Refused rather than guessed at: a save would otherwise write back a damaged file.
-    const std::optional<QString> text = Decoded(bytes, encoding);
+    const std::optional<IniFileText> text = IniFileDecode(bytes);
     if (!text)
         Fail(QStringLiteral("Could not read %1: the file is not valid %2")
-                 .arg(Quoted(fileName), EncodingName(encoding)));
-    IniDocument document = IniDocument::Parse(text->toStdString());
-    document.SetEncoding(encoding);
+                 .arg(Quoted(fileName), EncodingName(EncodingOf(bytes))));
+    IniDocument document = IniDocument::Parse(text->Text);
+    document.SetEncoding(text->Encoding);
     return document;
 }
 
@@ -116,7 +124,7 @@ void IniFileStore(const QString& fileName, const IniDocument& document) {
             directory += QLatin1Char('/');
         Fail(QStringLiteral("Could not create directory %1").arg(Quoted(directory)));
     }
-    const QByteArray bytes = FileBytes(document.Text(), document.Encoding());
+    const QByteArray bytes = IniFileEncode(document.Text(), document.Encoding());
     QSaveFile file(fileName);
     // A folder that refuses new files (shared, or prepared by an administrator) has no room for the
     // replacement; a file that is itself writable is then written in place rather than not at all.
