@@ -329,22 +329,36 @@ void TestViewSettings::saveIntoForeignFile() {
     QVERIFY(!QFile::exists(defaultFile_));
 }
 
-// A UTF-16 or UTF-32 file is read in its own encoding and written back in it, with its mark, its other
-// sections and its comments.
+// A file with a byte-order mark is read in its own encoding and written back in it, with its mark, its other
+// sections and its comments. A U+FEFF right after the mark is text and stays, in every encoding.
 void TestViewSettings::markedFileKeepsItsEncoding_data() {
     QTest::addColumn<int>("encoding");
     QTest::addColumn<QByteArray>("mark");
-    QTest::newRow("UTF-16LE") << int(QStringConverter::Utf16LE) << QByteArray("\xFF\xFE");
-    QTest::newRow("UTF-16BE") << int(QStringConverter::Utf16BE) << QByteArray("\xFE\xFF");
-    QTest::newRow("UTF-32LE") << int(QStringConverter::Utf32LE) << QByteArray("\xFF\xFE\0\0", 4);
-    QTest::newRow("UTF-32BE") << int(QStringConverter::Utf32BE) << QByteArray("\0\0\xFE\xFF", 4);
+    QTest::addColumn<QString>("lead"); // the text right after the mark
+    const QString none;
+    const QString feff(QChar(0xFEFF));
+    QTest::newRow("UTF-16LE") << int(QStringConverter::Utf16LE) << QByteArray("\xFF\xFE") << none;
+    QTest::newRow("UTF-16BE") << int(QStringConverter::Utf16BE) << QByteArray("\xFE\xFF") << none;
+    QTest::newRow("UTF-32LE") << int(QStringConverter::Utf32LE) << QByteArray("\xFF\xFE\0\0", 4) << none;
+    QTest::newRow("UTF-32BE") << int(QStringConverter::Utf32BE) << QByteArray("\0\0\xFE\xFF", 4) << none;
+    QTest::newRow("UTF-16LE, second mark")
+        << int(QStringConverter::Utf16LE) << QByteArray("\xFF\xFE") << feff;
+    QTest::newRow("UTF-16BE, second mark")
+        << int(QStringConverter::Utf16BE) << QByteArray("\xFE\xFF") << feff;
+    QTest::newRow("UTF-32LE, second mark")
+        << int(QStringConverter::Utf32LE) << QByteArray("\xFF\xFE\0\0", 4) << feff;
+    QTest::newRow("UTF-32BE, second mark")
+        << int(QStringConverter::Utf32BE) << QByteArray("\0\0\xFE\xFF", 4) << feff;
+    QTest::newRow("UTF-8, second mark") << int(QStringConverter::Utf8) << QByteArray("\xEF\xBB\xBF") << feff;
 }
 
 void TestViewSettings::markedFileKeepsItsEncoding() {
     QFETCH(int, encoding);
     QFETCH(QByteArray, mark);
+    QFETCH(QString, lead);
     const auto form = static_cast<QStringConverter::Encoding>(encoding);
     const QString foreign =
+        lead +
         QString::fromUtf8("; Verdrahtung für Platine 2\r\n[Wiring]\r\nboard=rev2 \u00b5C \U0001F4A1\r\n");
     QStringEncoder encoder(form, QStringConverter::Flag::WriteBom);
     const QByteArray original =

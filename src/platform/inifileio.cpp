@@ -88,8 +88,11 @@ QByteArray IniFileEncode(std::string_view text, IniEncoding encoding) {
     const QByteArrayView utf8(text.data(), static_cast<qsizetype>(text.size()));
     if (encoding == IniEncoding::Utf8)
         return utf8.toByteArray();
+    // The encoder writes the file's mark; a U+FEFF at the start of the text is a character of the file,
+    // which QString::fromUtf8 would drop as a UTF-8 mark.
+    QStringDecoder fromUtf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     QStringEncoder encoder(ConverterForm(encoding), QStringConverter::Flag::WriteBom);
-    return encoder.encode(QString::fromUtf8(utf8));
+    return encoder.encode(fromUtf8.decode(utf8));
 }
 
 IniDocument IniFileLoad(const QString& fileName) {
