@@ -326,7 +326,9 @@ void TestPropStorage::failures() {
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 2);
 
     // UTF-16 and UTF-32 that do not decode (bytes left over at the end, a surrogate without its partner, a
-    // code point beyond U+10FFFF) are refused, and a save does not write over them.
+    // code point beyond U+10FFFF) are refused, and a save does not write over them. UTF-32 holds no
+    // surrogates at all: a pair of them, which Qt's decoder would join into one character, is refused too,
+    // as is a value beyond U+10FFFF that it would turn into a valid pair.
     const QString broken = path(QStringLiteral("broken.ini"));
     const std::pair<QByteArray, QString> undecodable[] = {
         {QByteArray("\xFF\xFE[\0P\0]\0\n", 9), QStringLiteral("UTF-16")},
@@ -334,6 +336,9 @@ void TestPropStorage::failures() {
         {QByteArray("\xFF\xFE\0\0[\0\0\0P\0\0", 11), QStringLiteral("UTF-32")},
         {QByteArray("\0\0\xFE\xFF\0\0\xD8\0\0\0\0[", 12), QStringLiteral("UTF-32")},
         {QByteArray("\0\0\xFE\xFF\0\x11\0\0\0\0\0[", 12), QStringLiteral("UTF-32")},
+        {QByteArray("\xFF\xFE\0\0;\0\0\0\x3D\xD8\0\0\0\xDE\0\0", 16), QStringLiteral("UTF-32")},
+        {QByteArray("\0\0\xFE\xFF\0\0\0;\0\0\xD8\x3D\0\0\xDE\0", 16), QStringLiteral("UTF-32")},
+        {QByteArray("\xFF\xFE\0\0;\0\0\0\xA1\xF4\x01\x40", 12), QStringLiteral("UTF-32")},
     };
     for (const auto& [bytes, encoding] : undecodable) {
         WriteAll(broken, bytes);

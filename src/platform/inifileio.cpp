@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringConverter>
+#include <QtEndian>
 
 #include <cerrno>
 #include <optional>
@@ -60,14 +61,29 @@ QString EncodingName(IniEncoding encoding) {
     return UnitSize(encoding) == 4 ? QStringLiteral("UTF-32") : QStringLiteral("UTF-16");
 }
 
+// Whether every unit of UTF-32 text is a character's code point. Qt's decoder checks none: it joins a
+// high and a low surrogate into one character, and turns a value beyond U+10FFFF into a surrogate pair
+// that can be a valid one, so that a rewrite would hold other characters than the file.
+bool CodePointsOnly(QByteArrayView body, IniEncoding encoding) {
+    for (qsizetype at = 0; at + 4 <= body.size(); at += 4) {
+        const void* const unit = body.data() + at;
+        const char32_t value = encoding == IniEncoding::Utf32LE ? qFromLittleEndian<quint32>(unit)
+                                                                : qFromBigEndian<quint32>(unit);
+        if (value > QChar::LastValidCodePoint || QChar::isSurrogate(value))
+            return false;
+    }
+    return true;
+}
+
 // The text after the byte-order mark, or nothing when it is not whole text of its encoding (bytes left
-// over at the end, a surrogate without its partner, a code point beyond U+10FFFF). A further U+FEFF is
-// text and stays.
+// over at the end, a surrogate without its partner, in UTF-32 any surrogate or a value beyond U+10FFFF).
+// A further U+FEFF is text and stays.
 std::optional<QString> Decoded(const QByteArray& bytes, IniEncoding encoding) {
     const QByteArray body = bytes.sliced(UnitSize(encoding));
     QStringDecoder decoder(ConverterForm(encoding), QStringConverter::Flag::ConvertInitialBom);
     const QString text = decoder.decode(body);
-    if (body.size() % UnitSize(encoding) != 0 || decoder.hasError() || !QStringView(text).isValidUtf16())
+    if (body.size() % UnitSize(encoding) != 0 || decoder.hasError() || !QStringView(text).isValidUtf16() ||
+        (UnitSize(encoding) == 4 && !CodePointsOnly(body, encoding)))
         return std::nullopt;
     return text;
 }
