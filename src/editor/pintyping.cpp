@@ -18,22 +18,18 @@ constexpr qsizetype MaxLength = 2; // in characters (code points), not UTF-16 un
 
 // A lone surrogate counts as a character of its own.
 qsizetype CharacterCount(QStringView text) {
-    qsizetype count = text.size();
-    for (qsizetype i = 1; i < text.size(); ++i)
-        if (text[i - 1].isHighSurrogate() && text[i].isLowSurrogate())
-            --count;
-    return count;
+    return text.toUcs4().size();
 }
 
 bool InsidePair(QStringView text, qsizetype at) {
     return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
 }
 
-// The UTF-16 length of the first `characters` characters of `text`.
-qsizetype UnitsOf(QStringView text, qsizetype characters) {
+// The UTF-16 length of the first characters of `added` that fit in the field beside `kept` characters.
+qsizetype FittingUnits(QStringView added, qsizetype kept) {
     qsizetype units = 0;
-    for (; characters > 0 && units < text.size(); --characters)
-        units += InsidePair(text, units + 1) ? 2 : 1;
+    for (qsizetype room = MaxLength - kept; room > 0 && units < added.size(); --room)
+        units += InsidePair(added, units + 1) ? 2 : 1;
     return units;
 }
 
@@ -139,11 +135,11 @@ bool PinTypingValidator::eventFilter(QObject*, QEvent* event) {
 // Puts the part of `text` that fits in place of the selection, as Qt's own paste would put the whole, and
 // returns true; returns false, doing nothing, when the whole fits, so that Qt pastes it itself.
 bool PinTypingValidator::PasteCut(const QString& text) {
-    const qsizetype kept = CharacterCount(edit_->text()) - CharacterCount(edit_->selectedText());
-    const qsizetype room = std::max<qsizetype>(0, MaxLength - kept);
-    if (CharacterCount(text) <= room)
+    const qsizetype fits =
+        FittingUnits(text, CharacterCount(edit_->text()) - CharacterCount(edit_->selectedText()));
+    if (fits == text.size())
         return false;
-    const QString cut = text.first(UnitsOf(text, room));
+    const QString cut = text.first(fits);
     if (cut.isEmpty() && !edit_->hasSelectedText())
         return true;
     UndoStepEnd();
@@ -155,11 +151,11 @@ bool PinTypingValidator::PasteCut(const QString& text) {
 // does not fit is dropped again as a cut copy, the way a window hands a drop on to its widget.
 bool PinTypingValidator::DropCut(QDropEvent* drop) {
     const QString text = drop->mimeData()->text();
-    const qsizetype room = std::max<qsizetype>(0, MaxLength - CharacterCount(edit_->text()));
-    if (edit_->isReadOnly() || CharacterCount(text) <= room)
+    const qsizetype fits = FittingUnits(text, CharacterCount(edit_->text()));
+    if (edit_->isReadOnly() || fits == text.size())
         return false;
     QMimeData cut;
-    cut.setText(text.first(UnitsOf(text, room)));
+    cut.setText(text.first(fits));
     QDropEvent copy(drop->position(), drop->possibleActions(), &cut, drop->buttons(), drop->modifiers());
     QCoreApplication::sendEvent(edit_, &copy);
     drop->setAccepted(copy.isAccepted());
@@ -215,7 +211,7 @@ QValidator::State PinTypingValidator::validate(QString& input, int& pos) const {
     }
     const qsizetype kept = CharacterCount(QStringView(input).first(change.head)) +
                            CharacterCount(QStringView(input).last(change.tail));
-    const qsizetype fits = UnitsOf(added, std::max<qsizetype>(0, MaxLength - kept));
+    const qsizetype fits = FittingUnits(added, kept);
     if (fits < addedLength) {
         input.remove(change.head + fits, addedLength - fits);
         pos = static_cast<int>(change.head + fits);
