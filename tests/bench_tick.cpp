@@ -1,7 +1,5 @@
 // The refresh tick's cost, and drawing the same strokes with a bare QPainter for comparison: the tick
 // polls every 100 ms whether or not anything changed.
-#include "testlocale.h"
-
 #include "editor/picture.h"
 #include "editor/segmodel.h"
 #include "editor/view.h"
@@ -13,9 +11,6 @@
 
 class BenchTick : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void tick_data();
     void tick();

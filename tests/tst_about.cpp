@@ -1,7 +1,5 @@
 // The About window on its own: captions, version labels, the licence page, its sizes, and its layout under a
 // right-to-left language.
-#include "testlocale.h"
-
 #include "about/about.h"
 #include "platform/errorreport.h"
 #include "shell/globalstr.h"
@@ -46,9 +44,6 @@ public:
 
 class TestAbout : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();

@@ -1,6 +1,6 @@
 // Translation catalogues: the PO and MO readers, the lookup of a text's translation, applying a catalogue
 // to the translatable texts, hostile files, and the translators' template.
-#include "testlocale.h"
+#include "testenvironment.h"
 
 #include "platform/catalogue.h"
 #include "platform/potemplate.h"
@@ -67,9 +67,6 @@ QByteArray fixture(const char* name) {
 
 class TestCatalogue : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void cleanup() { globalstr::resetAll(); }
     void poLookup_data();
@@ -306,7 +303,7 @@ void TestCatalogue::applyResetsEveryTextFirst() {
 }
 
 void TestCatalogue::oversizedFileIsNotRead() {
-    QTemporaryDir dir;
+    TestTemporaryDir dir;
     const QString path = dir.filePath("big.po");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));

@@ -1,7 +1,5 @@
 // Where the program's catalogues are looked for: the order of the places, which file wins, and which
 // language codes may take part in a path at all.
-#include "testlocale.h"
-
 #include "platform/cataloguesearch.h"
 
 #include <QDir>
@@ -11,9 +9,6 @@
 
 class TestCatalogueSearch : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void placesInOrder();
     void unsafeCodesGiveNoPlace_data();

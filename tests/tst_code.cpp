@@ -1,7 +1,5 @@
 // The code of the lit strokes: bit per pin in row order, polarity inversion before the width mask, and the
 // text with 2, 4 or 6 upper-case digits.
-#include "testlocale.h"
-
 #include "editor/code.h"
 #include "editor/displaytype.h"
 
@@ -47,9 +45,6 @@ TSeg record(int segments, int polarity, const QStringList& changes, const QStrin
 
 class TestCode : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void codeText_data();
     void codeText();

@@ -1,7 +1,5 @@
 // The table of translatable texts: names, identifiers and defaults, the notice and licence texts that are
 // embedded from src/shell/licences/, lookup by identifier and reset.
-#include "testlocale.h"
-
 #include "shell/globalstr.h"
 
 #include <algorithm>
@@ -32,9 +30,6 @@ const TranslatableText* const none = nullptr;
 
 class TestGlobalStr : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void startsAtDefaults();
     void namesAndIdentifiers();

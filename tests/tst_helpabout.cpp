@@ -1,7 +1,6 @@
 // Help, About on the editor window: each use opens a further About window that the editor owns, and the
 // editor's dialogs stay in sight while one is open.
 #include "modalcatcher.h"
-#include "testlocale.h"
 #include "viewfixture.h"
 
 #include "about/about.h"
@@ -14,9 +13,6 @@
 
 class TestHelpAbout : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void eachClickOpensAnotherWindow();
     void dialogsOpenOverTheEditor();
@@ -57,7 +53,7 @@ void TestHelpAbout::eachClickOpensAnotherWindow() {
 // windows, they then stay on top too, or it would cover them and the program would look frozen.
 void TestHelpAbout::dialogsOpenOverTheEditor() {
     ViewFixture f;
-    QTemporaryDir folder;
+    TestTemporaryDir folder;
     using Seen = QList<QPair<QWidget*, bool>>;
     const auto askForDialogs = [&f, &folder] {
         Seen seen;

@@ -1,7 +1,5 @@
 // Which row of the current display type a point of the picture hits: polygon borders and vertices count as
 // inside, the two points are circles, and points far outside the picture hit nothing.
-#include "testlocale.h"
-
 #include "editor/hittest.h"
 
 #include <QTest>
@@ -10,9 +8,6 @@
 
 class TestHitTest : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void firstHitRow_data();
     void firstHitRow();

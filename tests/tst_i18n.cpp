@@ -1,6 +1,6 @@
 // The translation base form: LanguageSet's propagation from the main form and its mirroring, and the
 // language sequence that each window's create handler runs, with its failure report.
-#include "testlocale.h"
+#include "testenvironment.h"
 
 #include "platform/errorreport.h"
 #include "shell/application.h"
@@ -75,9 +75,6 @@ QString unsupported(const char* code) {
 
 class TestI18n : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void init() { ErrorReporterSet(&recorder); }
     void cleanup();
@@ -91,7 +88,7 @@ private Q_SLOTS:
 
 private:
     Recorder recorder;
-    QTemporaryDir programDir;
+    TestTemporaryDir programDir;
     CatalogueLocation noCatalogues() const { return {programDir.path().toStdString(), "segrix"}; }
 };
 
@@ -196,7 +193,7 @@ void TestI18n::sequenceCompletesForSupportedCodes() {
 }
 
 void TestI18n::sequenceAppliesCatalogueBeforeRejectingCode() {
-    QTemporaryDir dir;
+    TestTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("locale/ko"));
     QVERIFY(QFile::copy(QFINDTESTDATA("l10n/ko.po"), dir.filePath("locale/ko/segrix.po")));
     const CatalogueLocation catalogues{dir.path().toStdString(), "segrix"};

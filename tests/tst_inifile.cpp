@@ -1,6 +1,4 @@
 // The settings file format: what a file means when read, and what a rewrite keeps and produces.
-#include "testlocale.h"
-
 #include "platform/inifile.h"
 
 #include <QTest>
@@ -28,9 +26,6 @@ Q_DECLARE_METATYPE(Writes)
 
 class TestIniFile : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void read_data();
     void read();

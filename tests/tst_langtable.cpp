@@ -1,15 +1,10 @@
 // The language table: which codes the program supports, their LCIDs and locales, and the reading direction.
-#include "testlocale.h"
-
 #include "platform/langtable.h"
 
 #include <QTest>
 
 class TestLangTable : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void lcidOfCode_data();
     void lcidOfCode();

@@ -1,11 +1,12 @@
 // The system's language code, Qt's default locale and reading direction, the translation loader and the
 // error report.
+#include "testenvironment.h"
+
 #include "modalcatcher.h"
 #include "platform/errorreport.h"
 #include "platform/localesettings.h"
 #include "platform/translationload.h"
 #include "shell/globalstr.h"
-#include "testlocale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +37,7 @@ protected:
 
 // A program folder in a temporary directory, with catalogues copied or written into it.
 struct ProgramFolder {
-    QTemporaryDir dir;
+    TestTemporaryDir dir;
     CatalogueLocation location() const { return {dir.path().toStdString(), "segrix"}; }
     void put(const QString& name, const QByteArray& content) {
         QDir().mkpath(QFileInfo(dir.filePath(name)).path());
@@ -55,9 +56,6 @@ struct ProgramFolder {
 
 class TestLocale : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void cleanup();
     void languageCodeOfLocale_data();

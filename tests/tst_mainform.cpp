@@ -1,6 +1,4 @@
 // The hidden main form: it creates, owns and shows the editor window and never shows itself.
-#include "testlocale.h"
-
 #include "editor/picture.h"
 #include "editor/segmodel.h"
 #include "editor/view.h"
@@ -14,9 +12,6 @@
 
 class TestMainForm : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void initTestCase();
     void editorIsTheOnlyVisibleWindow();

@@ -1,7 +1,5 @@
 // Pin fields as texts: which texts are numbers, which enabled fields the check flags, and which pins the
 // update writes into the rows of the current display type.
-#include "testlocale.h"
-
 #include "editor/displaytype.h"
 #include "editor/pinmap.h"
 #include "shell/globalstr.h"
@@ -50,9 +48,6 @@ constexpr int untouched = 1000; // a pin no field gives, so a row that keeps it 
 
 class TestPinMap : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void pinTextRead_data();
     void pinTextRead();

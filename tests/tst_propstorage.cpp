@@ -1,7 +1,5 @@
 // The property storage on a small form: what it writes, how a restore applies values through the
 // controls' own setters, and that a failing file reports and loses nothing.
-#include "testlocale.h"
-
 #include "platform/propstorage.h"
 
 #include <QCheckBox>
@@ -77,9 +75,6 @@ void WriteAll(const QString& fileName, const QByteArray& bytes) {
 
 class TestPropStorage : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void init();
     void cleanup();

@@ -1,7 +1,5 @@
 // The segment table: its fixed rows, the invariants that the hit test, pin update and drawing rely on, the
 // rows of each display type, and labels taken from the translatable texts.
-#include "testlocale.h"
-
 #include "editor/displaytype.h"
 #include "editor/hittest.h"
 #include "editor/segmodel.h"
@@ -47,9 +45,6 @@ TSeg filledTable() {
 
 class TestSegModel : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void globalRecordStartsEmpty();
     void rows_data();

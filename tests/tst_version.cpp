@@ -1,6 +1,4 @@
 // The version table lookup and VersionReformat.
-#include "testlocale.h"
-
 #include "about/version.h"
 
 #include <QTest>
@@ -9,9 +7,6 @@
 
 class TestVersion : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void reformat_data();
     void reformat();

@@ -1,7 +1,6 @@
 // The code text in the window: what the tick shows for the lit strokes, type and polarity, and the copy
 // on a click with its message box and the label's hover look.
 #include "modalcatcher.h"
-#include "testlocale.h"
 #include "viewfixture.h"
 
 #include <QApplication>
@@ -11,9 +10,6 @@
 
 class TestViewCode : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void codeText_data();
     void codeText();

@@ -1,7 +1,7 @@
 // The editor on a system whose language the language table lacks: the create handler's language set-up
 // fails and is reported, ticks arrive while the report is open, and the editor still works afterwards in
 // the default texts.
-#include "testlocale.h"
+#include "testenvironment.h"
 #include "viewfixture.h"
 
 #include "about/about.h"

@@ -1,6 +1,5 @@
 // The editor window's life: Reset Setting, the hidden-text key and its gate in the tick, and the two ways
 // a run ends.
-#include "testlocale.h"
 #include "viewfixture.h"
 
 #include "editor/picturebox.h"
@@ -43,9 +42,6 @@ bool hiddenTextShown(const ViewFixture& f) {
 
 class TestViewLifecycle : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void resetSetting();
     void resetSettingWhenAlreadyReset();

@@ -1,6 +1,5 @@
 // The picture in the window: what the refresh tick paints and shows on Image1, the presses that switch
 // strokes, and the pointer over them.
-#include "testlocale.h"
 #include "viewfixture.h"
 
 #include "editor/picturebox.h"
@@ -82,9 +81,6 @@ void paintPending(const ViewFixture& f) {
 
 class TestViewPicture : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void nothingBeforeShow();
     void strokesAndBackground();

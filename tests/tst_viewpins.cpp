@@ -1,6 +1,5 @@
 // The pin fields in the window: typing limits, which fields each display type enables, the red labels of
 // the pin check and the copy of the pin numbers into the strokes, and the polarity buttons.
-#include "testlocale.h"
 #include "viewfixture.h"
 
 #include "editor/displaytype.h"
@@ -13,9 +12,6 @@
 
 class TestViewPins : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void typing_data();
     void typing();

@@ -1,7 +1,6 @@
 // The editor's settings across runs and the File menu's acting parts, on the real window. Each test's
 // "run" is a window shown and destroyed; the configuration folder is a temporary one.
 #include "modalcatcher.h"
-#include "testlocale.h"
 #include "viewfixture.h"
 
 #include "editor/displaytype.h"
@@ -89,9 +88,6 @@ void Choose(QFileDialog* dialog, const QString& fileName) {
 
 class TestViewSettings : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void initTestCase();
     void init();

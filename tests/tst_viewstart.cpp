@@ -1,6 +1,5 @@
 // The editor window as it opens: the form as loaded, then the state after the first show, the captions
 // from the translatable texts, and the window's fixed size and menu.
-#include "testlocale.h"
 #include "viewfixture.h"
 
 #include <QMenu>
@@ -9,9 +8,6 @@
 
 class TestViewStart : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { TestLocalePin(); }
-
 private Q_SLOTS:
     void formAsLoaded();
     void afterFirstShow();

@@ -3,6 +3,8 @@
 // machine. Resets the program's globals on destruction, so no test depends on the one before it.
 #pragma once
 
+#include "testenvironment.h"
+
 #include "editor/picture.h"
 #include "editor/segmodel.h"
 #include "editor/view.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,14 +25,14 @@
 
 struct ViewFixture {
     // Every window starts without a settings file, and nothing is written to the user's configuration.
-    QTemporaryDir configHome;
+    TestTemporaryDir configHome;
     std::unique_ptr<TFormView> view;
 
     explicit ViewFixture(bool show = true) {
-        // Without its own folder a test would read and write the user's real settings.
-        if (!configHome.isValid())
-            qFatal("no temporary configuration folder: %s", qPrintable(configHome.errorString()));
         qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+        // Qt's own settings, where a file dialog keeps its state, read the folder once and would write
+        // into the first test's folder after it is gone.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configHome.path());
         view = std::make_unique<TFormView>(nullptr);
         timer()->stop();
         if (show)
