@@ -9,12 +9,14 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QRandomGenerator>
 
 class TestViewPins : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void typing_data();
     void typing();
+    void randomWalkStaysSound();
     void pastedMinusOneIsNoPin();
     void programTextIsNotLimited();
     void enabledFieldsFollowType_data();
@@ -31,36 +33,96 @@ private Q_SLOTS:
 
 namespace {
 
-// Keys of the typing table's scripts; every other character is typed.
+// Keys of the typing table's scripts and of the random walk; every other character is typed.
 const QChar Home = u'\x01';
 const QChar End = u'\x05';
+const QChar Left = u'\x13';
+const QChar Right = u'\x12';
 const QChar Backspace = u'\b';
 const QChar Delete = u'\x7f';
 const QChar SelectAll = u'\x02';
+const QChar SelectLeft = u'\x0c';  // one more character to the left
 const QChar SelectRight = u'\x06'; // one more character to the right
+const QChar SelectHome = u'\x11';  // to the start of the text
 const QChar Undo = u'\x1a';
 const QChar Redo = u'\x19';
+const QChar Cut = u'\x18';
 const QChar Paste = u'\x16';
 const QChar Drop = u'\x04';      // the clipboard's text dropped at the end of the field
 const QChar MenuPaste = u'\x10'; // Paste chosen from the field's context menu
+const QChar MenuUndo = u'\x0f';
+const QChar MenuRedo = u'\x0e';
+// A zero-width non-joiner, typed as a Persian keyboard layout types it: Ctrl+Shift+Space.
+const QChar NonJoiner = u'\u200c';
+
+// The keys above as the random walk prints them.
+const std::pair<QChar, const char*> KeyNames[] = {
+    {Home, "Home"},
+    {End, "End"},
+    {Left, "Left"},
+    {Right, "Right"},
+    {Backspace, "BackSpace"},
+    {Delete, "Delete"},
+    {SelectAll, "Ctrl+A"},
+    {SelectLeft, "Shift+Left"},
+    {SelectRight, "Shift+Right"},
+    {SelectHome, "Shift+Home"},
+    {Undo, "Ctrl+Z"},
+    {Redo, "Ctrl+Shift+Z"},
+    {Cut, "Ctrl+X"},
+    {Paste, "Ctrl+V"},
+    {Drop, "drop"},
+    {MenuPaste, "menu Paste"},
+    {MenuUndo, "menu Undo"},
+    {MenuRedo, "menu Redo"},
+    {NonJoiner, "Ctrl+Shift+Space (U+200C)"},
+};
+
+// A right-click asks for the field's menu; the entry whose text starts with `entryText` is then clicked.
+void MenuChoose(QLineEdit* edit, const QString& entryText) {
+    const QPoint at = edit->rect().center();
+    QContextMenuEvent ask(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &ask);
+    QMenu* menu = nullptr;
+    for (QMenu* shown : edit->findChildren<QMenu*>())
+        if (shown->isVisible())
+            menu = shown;
+    QVERIFY(menu);
+    QAction* chosen = nullptr;
+    for (QAction* entry : menu->actions())
+        if (entry->text().startsWith(entryText))
+            chosen = entry;
+    QVERIFY(chosen);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
+}
 
 void Act(QLineEdit* edit, QChar key) {
     if (key == Home)
         QTest::keyClick(edit, Qt::Key_Home);
     else if (key == End)
         QTest::keyClick(edit, Qt::Key_End);
+    else if (key == Left)
+        QTest::keyClick(edit, Qt::Key_Left);
+    else if (key == Right)
+        QTest::keyClick(edit, Qt::Key_Right);
     else if (key == Backspace)
         QTest::keyClick(edit, Qt::Key_Backspace);
     else if (key == Delete)
         QTest::keyClick(edit, Qt::Key_Delete);
     else if (key == SelectAll)
         QTest::keySequence(edit, QKeySequence::SelectAll);
+    else if (key == SelectLeft)
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
     else if (key == SelectRight)
         QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+    else if (key == SelectHome)
+        QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
     else if (key == Undo)
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     else if (key == Redo)
         QTest::keySequence(edit, QKeySequence::Redo);
+    else if (key == Cut)
+        QTest::keySequence(edit, QKeySequence::Cut);
     else if (key == Paste)
         QTest::keySequence(edit, QKeySequence::Paste);
     else if (key == Drop) {
@@ -72,23 +134,15 @@ void Act(QLineEdit* edit, QChar key) {
         QApplication::sendEvent(edit, &enter);
         QDropEvent drop(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit, &drop);
-    } else if (key == MenuPaste) {
-        // A right-click asks for the menu; its Paste entry is then clicked.
-        const QPoint at = edit->rect().center();
-        QContextMenuEvent ask(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
-        QApplication::sendEvent(edit, &ask);
-        QMenu* menu = nullptr;
-        for (QMenu* shown : edit->findChildren<QMenu*>())
-            if (shown->isVisible())
-                menu = shown;
-        QVERIFY(menu);
-        QAction* paste = nullptr;
-        for (QAction* entry : menu->actions())
-            if (entry->text().startsWith("&Paste"))
-                paste = entry;
-        QVERIFY(paste);
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
-    } else
+    } else if (key == MenuPaste)
+        MenuChoose(edit, "&Paste");
+    else if (key == MenuUndo)
+        MenuChoose(edit, "&Undo");
+    else if (key == MenuRedo)
+        MenuChoose(edit, "&Redo");
+    else if (key == NonJoiner)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Space, key, Qt::ControlModifier | Qt::ShiftModifier);
+    else
         QTest::keyClicks(edit, QString(key));
 }
 
@@ -117,6 +171,16 @@ void TestViewPins::typing_data() {
     const QString pastedUndone = keys(Paste, Undo);
     const QString emptied = keys(SelectAll, Backspace);
     const QString undoRedo = keys(Undo, Redo);
+    // QLineEdit redoes a replaced selection from placeholders, and can end a redo inside an emoji.
+    const QString endSelected = keys(End, SelectLeft); // the cursor at the start of the selection
+    const QString pasteRedone = endSelected + Paste + undoRedo;
+    const QString menuPasteRedone = endSelected + keys(Paste, MenuUndo, MenuRedo);
+    const QString digitRedone = endSelected + "4" + undoRedo;
+    const QString emojiRedone = keys(SelectAll, Paste, Backspace, Undo, Undo, Redo);
+    const QString firstRedone = keys(Home, Right, SelectHome) + "1" + undoRedo;
+    const QString deletionRedone = keys(End, Backspace, Paste, Undo, Undo, Redo);
+    // 🈀 and 😀 share their second unit.
+    const QString likeEmojiDeleted = keys(Home, Paste, Delete, Undo);
     // clang-format off
     QTest::newRow("two digits")                   << ""      << "12"                   << ""    << "12";
     QTest::newRow("third digit refused")          << ""      << "123"                  << ""    << "12";
@@ -155,6 +219,14 @@ void TestViewPins::typing_data() {
     QTest::newRow("pasted from the menu")         << ""      << keys(MenuPaste)        << "42"  << "42";
     QTest::newRow("cut menu paste undone")        << "7"     << allMenuPasted + Undo   << "123" << "7";
     QTest::newRow("cut drop undone")              << "5"     << keys(Drop, Undo)       << "-x9" << "5";
+    QTest::newRow("paste between like emoji")     << "😀"    << likeEmojiDeleted       << "🈀2" << "🈀😀";
+    QTest::newRow("redone paste, then a digit")   << "7"     << pasteRedone + "5"      << "ab"  << "ab";
+    QTest::newRow("menu redo, then a digit")      << "7"     << menuPasteRedone + "5"  << "ab"  << "ab";
+    QTest::newRow("redone digit, then a letter")  << "7"     << digitRedone + "x"      << ""    << "4";
+    QTest::newRow("redone emoji, then Delete")    << "7"     << emojiRedone + Delete   << "😀"  << "😀";
+    QTest::newRow("redone digit, then BackSpace") << "a😀"   << firstRedone + Backspace << ""   << "😀";
+    QTest::newRow("redone deletion, a digit")     << "7"     << deletionRedone + "5"   << "ab"  << "5";
+    QTest::newRow("zero-width non-joiner")        << "7"     << keys(End, NonJoiner)   << ""    << "7";
     // clang-format on
 }
 
@@ -173,6 +245,97 @@ void TestViewPins::typing() {
             return;
     }
     QCOMPARE(a1->text(), shown);
+}
+
+namespace {
+
+// The characters of `text` in order, each one also in `whole` and in the same order there.
+bool Subsequence(const QString& text, const QString& whole) {
+    const QList<uint> part = text.toUcs4();
+    const QList<uint> all = whole.toUcs4();
+    auto at = all.cbegin();
+    for (uint c : part) {
+        at = std::find(at, all.cend(), c);
+        if (at == all.cend())
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+// What is wrong with `edit`, empty when nothing is. Letters typed by the walk are "x", "y" and "z", which
+// no paste and no settings text holds; `fromFile` is the text that a settings file set last.
+QString Unsoundness(const QLineEdit* edit, const QString& fromFile) {
+    const QString text = edit->text();
+    const auto whole = [&text](int at) {
+        return at >= 0 && (at == text.size() || (at < text.size() && !text[at].isLowSurrogate()));
+    };
+    if (!text.isValidUtf16())
+        return "half a character";
+    for (QChar typed : {u'x', u'y', u'z', u'\u200c'})
+        if (text.contains(typed))
+            return "a typed character that is not a digit";
+    if (text.toUcs4().size() > 2 && !Subsequence(text, fromFile))
+        return "more than two characters";
+    const int cursor = edit->cursorPosition();
+    if (!whole(cursor))
+        return QString("the cursor at %1").arg(cursor);
+    if (edit->hasSelectedText()) {
+        const int start = edit->selectionStart();
+        const int end = edit->selectionEnd();
+        if (!whole(start) || !whole(end) || (cursor != start && cursor != end))
+            return QString("the selection from %1 to %2, the cursor at %3").arg(start).arg(end).arg(cursor);
+    }
+    return {};
+}
+
+} // namespace
+
+// Whatever the user does, with keys, the menu or a drop, and whatever a settings file sets, the field stays
+// sound after each step. A seeded walk of random steps; a failure names the seed and the steps.
+void TestViewPins::randomWalkStaysSound() {
+    constexpr quint32 seed = 19;
+    constexpr int steps = 3000;
+    constexpr int keyCount = int(std::size(KeyNames));
+    QRandomGenerator random(seed);
+    const QStringList clipboardTexts = {"", "4", "12", "345", "-1", "ab", "😀", "😁a", "🈀2", "a😀b", "😀😀😀"};
+    const QStringList fileTexts = {"", "7", "12345", "a😀", "😀😀😀😀", "😀🈀"};
+    const QString typed = "0123456789xyz";
+    ViewFixture f;
+    QLineEdit* a1 = f.edit("A1");
+    QString fromFile = a1->text();
+    QStringList done;
+    for (int step = 0; step < steps; ++step) {
+        // A key of KeyNames; typing, seven times as often as any one key; or now and then a settings file.
+        const int choice = random.bounded(keyCount + 8);
+        if (choice < keyCount) {
+            const auto& [key, name] = KeyNames[choice];
+            if (key == Paste || key == Drop || key == MenuPaste) {
+                const QString& text = clipboardTexts[random.bounded(clipboardTexts.size())];
+                QGuiApplication::clipboard()->setText(text);
+                done << QString("%1 of \"%2\"").arg(name, text);
+            } else
+                done << name;
+            Act(a1, key);
+        } else if (choice == keyCount) {
+            fromFile = fileTexts[random.bounded(fileTexts.size())];
+            done << QString("a settings file sets \"%1\"").arg(fromFile);
+            a1->setText(fromFile);
+        } else {
+            const QChar key = typed[random.bounded(typed.size())];
+            done << QString("\"%1\"").arg(key);
+            Act(a1, key);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        const QString fault = Unsoundness(a1, fromFile);
+        if (!fault.isEmpty())
+            QFAIL(qPrintable(QString("\"%1\" holds %2 after step %3 of the walk with seed %4: %5")
+                                 .arg(a1->text(), fault)
+                                 .arg(step + 1)
+                                 .arg(seed)
+                                 .arg(done.join(", "))));
+    }
 }
 
 // A pasted "-1" is no pin: the check does not flag it, and the row's pin becomes -1.

@@ -63,12 +63,20 @@ Change ChangeOf(QStringView before, QStringView after, qsizetype cursor) {
     return {head, tail};
 }
 
+bool UndoesOrRedoes(const QKeyEvent* key) {
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+}
+
 // A key that types its text, as opposed to one of the edit's commands: paste, undo, redo or any other
-// Ctrl key (with or without Shift).
+// Ctrl key (with or without Shift). QLineEdit types a formatting character (a zero-width joiner or
+// non-joiner) whatever the modifiers, as keyboard layouts put them on Ctrl+Shift keys.
 bool Types(const QKeyEvent* key) {
+    if (key->matches(QKeySequence::Paste) || UndoesOrRedoes(key))
+        return false;
+    if (!key->text().isEmpty() && key->text().front().category() == QChar::Other_Format)
+        return true;
     const Qt::KeyboardModifiers command = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    return command != Qt::ControlModifier && !key->matches(QKeySequence::Paste) &&
-           !key->matches(QKeySequence::Undo) && !key->matches(QKeySequence::Redo);
+    return command != Qt::ControlModifier;
 }
 
 } // namespace
@@ -84,6 +92,12 @@ bool PinTypingValidator::eventFilter(QObject*, QEvent* event) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         typing_ = Types(key);
+        if (UndoesOrRedoes(key) && !edit_->isReadOnly()) {
+            key->matches(QKeySequence::Undo) ? edit_->undo() : edit_->redo();
+            CursorSettle();
+            key->accept();
+            return true;
+        }
         if (key->matches(QKeySequence::Paste) && !edit_->isReadOnly()) {
             // As in QLineEdit: where Ctrl+Shift+Insert is a paste at all, it pastes the X11 selection.
             const bool selection =
@@ -178,10 +192,34 @@ void PinTypingValidator::UndoStepEnd() {
     edit_->setCursorPosition(cursor);
 }
 
-// QLineEdit's own menu, shown as QLineEdit shows it, with its Paste going through PasteCut.
+// QLineEdit's redo puts back the selection of the step it redoes from placeholders, and can end inside a
+// character or past the text, so that the next key would cut a character in half or change text that is
+// not there; so after an undo or a redo, a selection that does not lie on whole characters of the text is
+// dropped and the cursor put on the nearest end of a whole character.
+void PinTypingValidator::CursorSettle() {
+    const QString text = edit_->text();
+    const auto whole = [&text](qsizetype at) {
+        return at >= 0 && at <= text.size() && !InsidePair(text, at);
+    };
+    const int cursor = edit_->cursorPosition();
+    const int start = edit_->selectionStart();
+    const int end = edit_->selectionEnd();
+    if (edit_->hasSelectedText() && whole(start) && whole(end) && (cursor == start || cursor == end))
+        return;
+    // Also without a selection: setCursorPosition clears the one QLineEdit may keep from a placeholder.
+    qsizetype at = std::clamp<qsizetype>(cursor, 0, text.size());
+    if (InsidePair(text, at))
+        ++at;
+    edit_->setCursorPosition(static_cast<int>(at));
+}
+
+// QLineEdit's own menu, shown as QLineEdit shows it, with its Paste going through PasteCut and its Undo and
+// Redo followed by CursorSettle.
 void PinTypingValidator::MenuShow(const QPoint& at) {
     QMenu* menu = edit_->createStandardContextMenu();
     for (QAction* action : menu->actions()) {
+        // Runs after the entry's own slot, which Qt connected first.
+        connect(action, &QAction::triggered, this, [this] { CursorSettle(); });
         // Qt 6.4 connects Paste by name; a later Qt may connect it by member pointer.
         if (QObject::disconnect(action, SIGNAL(triggered()), edit_, SLOT(paste())) ||
             QObject::disconnect(action, &QAction::triggered, edit_, &QLineEdit::paste))

@@ -10,7 +10,8 @@
 // text, and every text the field shows stays accepted.
 //
 // QLineEdit forgets its whole undo history when a validator changes the text, so a paste or a drop is cut
-// before it reaches the field and stays undoable; the validator itself cuts only an undo or a redo.
+// before it reaches the field and stays undoable; the validator itself cuts only an undo or a redo. After
+// each undo and redo, the cursor and the selection are put back on whole characters of the text.
 #pragma once
 
 #include <QString>
@@ -24,7 +25,7 @@ class PinTypingValidator : public QValidator {
     Q_OBJECT
 public:
     // Judges the changes of `edit`, which owns the validator; it watches the edit's events to tell typing
-    // from the other changes, and to cut what a paste or a drop adds.
+    // from the other changes, to cut what a paste or a drop adds, and to follow an undo or a redo.
     explicit PinTypingValidator(QLineEdit* edit);
 
     State validate(QString& input, int& pos) const override;
@@ -36,6 +37,7 @@ private:
     bool PasteCut(const QString& text);
     bool DropCut(QDropEvent* drop);
     void UndoStepEnd();
+    void CursorSettle();
     void MenuShow(const QPoint& at);
 
     QLineEdit* edit_;
