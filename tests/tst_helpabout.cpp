@@ -17,6 +17,7 @@ private Q_SLOTS:
     void eachClickOpensAnotherWindow();
     void dialogsOpenOverTheEditor();
     void aboutWindowStepsBelowAnOpenDialog();
+    void aboutWindowsKeepTheirOrderAfterADialog();
 };
 
 void TestHelpAbout::eachClickOpensAnotherWindow() {
@@ -113,6 +114,57 @@ void TestHelpAbout::aboutWindowStepsBelowAnOpenDialog() {
     QCOMPARE(aboutOnTopWhileOpen, (QList<bool>{false, false, false, false}));
     QVERIFY(asksToStayOnTop(about));
     QVERIFY(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+namespace {
+
+// Records the windows it watches as they are raised, and whether each asked to stay on top by then.
+struct RaiseRecorder : QObject {
+    QList<QPair<QWidget*, bool>> raised;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ZOrderChange) {
+            auto* window = static_cast<QWidget*>(watched);
+            raised.append({window, window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)});
+        }
+        return false;
+    }
+};
+
+// The window system reports that the user brought `window` forward.
+void BringForward(QWidget* window) {
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+}
+
+} // namespace
+
+// A window manager places the About windows as it likes when they ask to stay on top again after a dialog,
+// so they are raised back to front in the order in which the user last brought them forward before it
+// opened; bringing one forward while the dialog is open changes nothing.
+void TestHelpAbout::aboutWindowsKeepTheirOrderAfterADialog() {
+    ViewFixture f;
+    for (int click = 0; click < 3; ++click)
+        f.child<QAction>("MenuItem_HelpAbout")->trigger();
+    const QList<TFormAbout*> abouts = f.view->findChildren<TFormAbout*>();
+    QCOMPARE(abouts.size(), 3);
+    // Activations that the window system still holds for the new windows come now, not in the middle.
+    QCoreApplication::processEvents();
+    for (int i : {1, 2, 0})
+        BringForward(abouts[i]);
+
+    RaiseRecorder recorder;
+    for (TFormAbout* about : abouts)
+        about->installEventFilter(&recorder);
+    int dialogs = 0;
+    ModalCatcher catcher([&](QWidget*) {
+        ++dialogs;
+        BringForward(abouts[2]);
+        return true; // and closed
+    });
+    QTest::mouseClick(f.code(), Qt::LeftButton);
+    QCOMPARE(dialogs, 1);
+    const QList<QPair<QWidget*, bool>> backToFront{{abouts[1], true}, {abouts[2], true}, {abouts[0], true}};
+    QCOMPARE(recorder.raised, backToFront);
 }
 
 QTEST_MAIN(TestHelpAbout)

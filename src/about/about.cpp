@@ -19,6 +19,10 @@ namespace {
 constexpr int designWidth = 480;
 constexpr int designHeight = 320;
 
+// The About windows from the back to the front, as the user last brought them forward: Qt tells no
+// window's place in the window manager's stack.
+QList<TFormAbout*> backToFront;
+
 // Each list entry and the licence text that selecting it shows, in list order.
 const std::pair<const TranslatableText*, const TranslatableText*> licences[] = {
     {&globalstr::strlcl, &globalstr::strlclmodifiedlgpl},
@@ -79,10 +83,13 @@ TFormAbout::TFormAbout(QWidget* owner, VersionStringTable versionTable)
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TFormAbout::PageControl1Change);
     ui->TabSheet3->installEventFilter(this);
 
+    backToFront.append(this);
     RunCreateHandler([this] { FormCreate(); });
 }
 
-TFormAbout::~TFormAbout() = default;
+TFormAbout::~TFormAbout() {
+    backToFront.removeOne(this);
+}
 
 void TFormAbout::FormCreate() {
     LanguageSequence();
@@ -94,11 +101,33 @@ void TFormAbout::FormCreate() {
 // this window steps down to the normal layer, below every box, and comes back on top when the box is gone.
 // The window system's flags change, the widget's stay: the window is still one that stays on top.
 bool TFormAbout::event(QEvent* event) {
-    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
-        if (QWindow* window = windowHandle())
-            window->setFlag(Qt::WindowStaysOnTopHint, event->type() == QEvent::WindowUnblocked);
+    QWindow* window = windowHandle();
+    const bool onTop = window && window->flags().testFlag(Qt::WindowStaysOnTopHint);
+    if (event->type() == QEvent::WindowActivate && onTop) {
+        // Brought forward. Below a box, it keeps the place it had before the box opened.
+        backToFront.removeOne(this);
+        backToFront.append(this);
+    } else if (event->type() == QEvent::WindowBlocked && window) {
+        window->setFlag(Qt::WindowStaysOnTopHint, false);
+    } else if (event->type() == QEvent::WindowUnblocked) {
+        BackOnTop();
     }
     return TFormi18n::event(event);
+}
+
+// Every box of the program blocks the whole application, so all About windows are unblocked at once, but
+// Qt tells them one by one in its own order, and a window manager places each where it likes as it takes
+// its hint back. So the first to be told takes all of them back on top and raises them, back to front.
+void TFormAbout::BackOnTop() {
+    const QList<TFormAbout*> windows = backToFront; // a raise may bring news of an activation
+    for (TFormAbout* about : windows) {
+        QWindow* window = about->windowHandle();
+        if (!window || window->flags().testFlag(Qt::WindowStaysOnTopHint))
+            continue;
+        window->setFlag(Qt::WindowStaysOnTopHint, true);
+        if (about->isVisible() && !about->isMinimized())
+            about->raise();
+    }
 }
 
 void TFormAbout::showEvent(QShowEvent* event) {

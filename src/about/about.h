@@ -26,6 +26,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static void BackOnTop();
     void FormCreate();
     void FormShow();
     // Under a right-to-left language, the texts that can read from the right without moving a control do
