@@ -119,7 +119,7 @@ bool TFormAbout::event(QEvent* event) {
 // Qt tells them one by one in its own order, and a window manager places each where it likes as it takes
 // its hint back. So the first to be told takes all of them back on top and raises them, back to front.
 void TFormAbout::BackOnTop() {
-    const QList<TFormAbout*> windows = backToFront; // a raise may bring news of an activation
+    const QList<TFormAbout*> windows = backToFront; // a copy: the raises deliver events
     for (TFormAbout* about : windows) {
         QWindow* window = about->windowHandle();
         if (!window || window->flags().testFlag(Qt::WindowStaysOnTopHint))

@@ -195,7 +195,7 @@ void PinTypingValidator::UndoStepEnd() {
 // QLineEdit's redo puts back the selection of the step it redoes from placeholders, and can end inside a
 // character or past the text, so that the next key would cut a character in half or change text that is
 // not there; so after an undo or a redo, a selection that does not lie on whole characters of the text is
-// dropped and the cursor put on the nearest end of a whole character.
+// dropped, and a cursor inside a character is put after it.
 void PinTypingValidator::CursorSettle() {
     const QString text = edit_->text();
     const auto whole = [&text](qsizetype at) {
@@ -213,8 +213,8 @@ void PinTypingValidator::CursorSettle() {
     edit_->setCursorPosition(static_cast<int>(at));
 }
 
-// QLineEdit's own menu, shown as QLineEdit shows it, with its Paste going through PasteCut and its Undo and
-// Redo followed by CursorSettle.
+// QLineEdit's own menu, shown as QLineEdit shows it, with its Paste going through PasteCut and each entry
+// followed by CursorSettle, which its Undo and Redo need.
 void PinTypingValidator::MenuShow(const QPoint& at) {
     QMenu* menu = edit_->createStandardContextMenu();
     for (QAction* action : menu->actions()) {
