@@ -102,15 +102,23 @@ void TFormAbout::FormCreate() {
 // The window system's flags change, the widget's stay: the window is still one that stays on top.
 bool TFormAbout::event(QEvent* event) {
     QWindow* window = windowHandle();
-    const bool onTop = window && window->flags().testFlag(Qt::WindowStaysOnTopHint);
-    if (event->type() == QEvent::WindowActivate && onTop) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
         // Brought forward. Below a box, it keeps the place it had before the box opened.
-        backToFront.removeOne(this);
-        backToFront.append(this);
-    } else if (event->type() == QEvent::WindowBlocked && window) {
-        window->setFlag(Qt::WindowStaysOnTopHint, false);
-    } else if (event->type() == QEvent::WindowUnblocked) {
+        if (window && window->flags().testFlag(Qt::WindowStaysOnTopHint)) {
+            backToFront.removeOne(this);
+            backToFront.append(this);
+        }
+        break;
+    case QEvent::WindowBlocked:
+        if (window)
+            window->setFlag(Qt::WindowStaysOnTopHint, false);
+        break;
+    case QEvent::WindowUnblocked:
         BackOnTop();
+        break;
+    default:
+        break;
     }
     return TFormi18n::event(event);
 }
