@@ -108,6 +108,8 @@ private Q_SLOTS:
     void markedFileKeepsItsEncoding();
     void saveFailureLosesNothing();
     void fileDialogs();
+    void saveDialogKeepsToExistingFolders_data();
+    void saveDialogKeepsToExistingFolders();
 
 private:
     QTemporaryDir config_;
@@ -444,6 +446,43 @@ void TestViewSettings::fileDialogs() {
     }
     QCOMPARE(f.edit("C")->text(), QString("17"));
     QCOMPARE(QDir(file("")).entryList(QDir::Files), QStringList("chosen.ini"));
+}
+
+// A name in a folder that is not there is refused by the save dialog itself: it says so and stays open, and
+// nothing is made; a name in a folder that exists is then saved.
+void TestViewSettings::saveDialogKeepsToExistingFolders_data() {
+    QTest::addColumn<QString>("name"); // in the test's folder of user files
+    QTest::newRow("two missing levels") << "new/sub/x.ini";
+    QTest::newRow("a file in place of the folder") << "plain/x.ini";
+}
+
+void TestViewSettings::saveDialogKeepsToExistingFolders() {
+    QFETCH(QString, name);
+    WriteAll(file("plain"), "x");
+    const auto entries = [this] {
+        return QDir(file("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    const QStringList before = entries();
+    Run f(config_.path());
+    MessageBoxCatcher box;
+    FileDialogCatcher catcher([&](QFileDialog* dialog) {
+        Choose(dialog, file(name));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(box.Boxes.size(), 1);
+        QCOMPARE(box.Text(),
+                 QString("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                     .arg(QFileInfo(file(name)).path()));
+        QCOMPARE(box.Boxes[0].Icon, QMessageBox::Warning);
+        QCOMPARE(box.Boxes[0].Title, QString("Save file as"));
+        QCOMPARE(box.Boxes[0].Parent, dialog);
+        QCOMPARE(entries(), before);
+        QCOMPARE(ReadAll(file("plain")), QByteArray("x"));
+        Choose(dialog, file("saved.ini"));
+    });
+    f.child<QAction>("MenuItem_FileSave")->trigger();
+    QVERIFY(catcher.Caught);
+    QVERIFY(ReadAll(file("saved.ini")).startsWith("[Params]\r\n"));
+    QCOMPARE(box.Boxes.size(), 1);
 }
 
 QTEST_MAIN(TestViewSettings)

@@ -7,6 +7,7 @@
 
 #include "platform/applicationname.h"
 #include "platform/messagebox.h"
+#include "platform/savedialog.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -109,9 +110,10 @@ void TFormView::MenuItem_FileLoadClick() {
         SettingsLoad(dialog.selectedFiles().constFirst());
 }
 
-// No overwrite question: an existing file is written into, and its other sections stay.
+// No overwrite question: an existing file is written into, and its other sections stay. The dialog takes
+// only a name in a folder that exists, so File, Save makes no folders.
 void TFormView::MenuItem_FileSaveClick() {
-    QFileDialog dialog(this, QStringLiteral("Save file as"));
+    SaveDialog dialog(this, QStringLiteral("Save file as"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setViewMode(QFileDialog::Detail);
