@@ -231,14 +231,23 @@ void TestViewSettings::unreadableDefaultFile() {
     QVERIFY(QFileInfo(defaultFile_).isDir());
 }
 
+// A save at the end of the run that fails is shown in File, Save's error box, after the message loop has
+// ended, as the window is destroyed.
 void TestViewSettings::failedSaveAtExit() {
     const QString folder = config_.filePath(QStringLiteral("tst_viewsettings"));
     WriteAll(folder, "not a folder");
-    Run f(config_.path());
-    f.view->close();
-    QTest::ignoreMessage(
-        QtWarningMsg, qPrintable(QString("Could not create directory \"%1/tst_viewsettings/\"").arg(folder)));
-    f.view.reset();
+    MessageBoxCatcher box;
+    {
+        Run f(config_.path());
+        // The close box in the message loop, as in the program: the loop ends, then the window goes.
+        QTimer::singleShot(0, f.view.get(), [&f] { f.view->close(); });
+        QCoreApplication::exec();
+        QVERIFY(box.Boxes.isEmpty());
+    }
+    QCOMPARE(box.Boxes.size(), 1);
+    QCOMPARE(box.Text(), QString("Could not create directory \"%1/tst_viewsettings/\"").arg(folder));
+    QCOMPARE(box.Boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(box.Boxes[0].Title, QString("tst_viewsettings"));
     QCOMPARE(ReadAll(folder), QByteArray("not a folder"));
 }
 

@@ -78,12 +78,13 @@ void TFormView::FormClose() {
     QCoreApplication::exit(0);
 }
 
-// The end of the run: a save that fails cannot be answered any more, so it is only told.
+// The end of the run, after the message loop has ended: a save that fails is shown in the same box as
+// File, Save's, which runs a loop of its own; the run then ends all the same.
 void TFormView::SettingsSaveOnDestroy() {
     try {
         IniPropStorage1.Save();
     } catch (const std::exception& e) {
-        qWarning("%s", e.what());
+        SettingsErrorShow(QString::fromStdString(e.what()));
     }
 }
 
