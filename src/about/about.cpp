@@ -1,5 +1,6 @@
 #include "about/about.h"
 
+#include "platform/fontfamily.h"
 #include "shell/globalstr.h"
 #include "ui_about.h"
 
@@ -41,7 +42,7 @@ QString asPlainLines(const std::string& text) {
 }
 
 QFont pixelFont(const QString& family, int pixelSize) {
-    QFont font(family);
+    QFont font(FontFamilyResolved(family));
     font.setPixelSize(pixelSize);
     return font;
 }

@@ -1,5 +1,7 @@
 #include "editor/picture.h"
 
+#include "platform/fontfamily.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -30,7 +32,7 @@ QString surfaceFontFamily; // empty: the default font's family
 QFont surfaceFont(int pixelSize) {
     QFont font = QGuiApplication::font();
     if (!surfaceFontFamily.isEmpty())
-        font.setFamily(surfaceFontFamily);
+        font.setFamily(FontFamilyResolved(surfaceFontFamily));
     if (pixelSize > 0)
         font.setPixelSize(pixelSize);
     return font;

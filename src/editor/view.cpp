@@ -3,6 +3,7 @@
 #include "editor/picture.h"
 #include "editor/pintyping.h"
 #include "editor/segmodel.h"
+#include "platform/fontfamily.h"
 #include "ui_view.h"
 
 #include <QCloseEvent>
@@ -16,7 +17,7 @@ uint32_t HiddenKeyCount = 0;
 namespace {
 
 QFont fontOf(const char* family, int pixelSize, bool bold = false) {
-    QFont font(QString::fromLatin1(family));
+    QFont font(FontFamilyResolved(QString::fromLatin1(family)));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
