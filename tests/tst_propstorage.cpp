@@ -11,9 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <functional>
 #include <memory>
 #include <utility>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -71,6 +75,45 @@ void WriteAll(const QString& fileName, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Runs `act` in a child process whose files cannot grow beyond `limit` bytes: a write past it fails with
+// EFBIG, as one on a full disk fails with ENOSPC, and needs neither root nor a mount. Returns what `act`
+// returned, sent back through a pipe.
+QByteArray InChildWithFileSizeLimit(rlim_t limit, const std::function<QByteArray()>& act) {
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "<no pipe>";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        signal(SIGXFSZ, SIG_IGN); // the write then fails instead of ending the process
+        rlimit fileSize{};
+        getrlimit(RLIMIT_FSIZE, &fileSize);
+        fileSize.rlim_cur = limit;
+        QByteArray result = setrlimit(RLIMIT_FSIZE, &fileSize) == 0 ? act() : "<no limit>";
+        for (qsizetype at = 0; at < result.size();) {
+            const ssize_t written = write(ends[1], result.constData() + at, size_t(result.size() - at));
+            if (written <= 0)
+                break;
+            at += written;
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    QByteArray result = child < 0 ? "<no child>" : "";
+    char buffer[512];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) != 0;) {
+        if (got > 0)
+            result.append(buffer, got);
+        else if (errno != EINTR)
+            break;
+    }
+    close(ends[0]);
+    int status = 0;
+    if (child > 0 && (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0))
+        result += "<child failed>";
+    return result;
+}
+
 } // namespace
 
 class TestPropStorage : public QObject {
@@ -87,6 +130,8 @@ private Q_SLOTS:
     void restoreTexts();
     void failures();
     void saveWhereTheFolderIsReadOnly();
+    void writeFailureKeepsTheFile_data();
+    void writeFailureKeepsTheFile();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -99,6 +144,17 @@ private:
         storage_->SetIniFileName(path(QStringLiteral("in.ini")));
         storage_->SetActive(true);
         storage_->Restore();
+    }
+    // The message of a failed restore or save of `fileName`, or "<no error>".
+    QByteArray errorOf(void (TIniPropStorage::*operation)(), const QString& fileName) {
+        storage_->SetIniFileName(fileName);
+        storage_->SetActive(true);
+        try {
+            (storage_.get()->*operation)();
+        } catch (const SettingsFileError& e) {
+            return e.what();
+        }
+        return "<no error>";
     }
 };
 
@@ -384,6 +440,50 @@ void TestPropStorage::saveWhereTheFolderIsReadOnly() {
                  qPrintable(message));
     }
     QCOMPARE(ReadAll(fileName), saved);
+}
+
+void TestPropStorage::writeFailureKeepsTheFile_data() {
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("replaced") << false;
+    QTest::newRow("in place, where the folder takes no new file") << true;
+}
+
+// A save whose text does not fit fails with the system's reason and leaves the file byte for byte, and no
+// temporary file behind; whether the file is replaced or, in a folder that takes no new file, written in
+// place.
+void TestPropStorage::writeFailureKeepsTheFile() {
+    QFETCH(bool, inPlace);
+    if (inPlace && geteuid() == 0)
+        QSKIP("file modes do not bind root");
+    const QString folder = path(QStringLiteral("folder"));
+    const QString fileName = folder + QStringLiteral("/config.ini");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray old("[Params]\r\nEdit_A1_Text=16\r\n\r\n[Mine]\r\nkeep=1\r\n");
+    WriteAll(fileName, old);
+    struct Writable { // so that the temporary folder can be removed
+        QString Folder;
+        ~Writable() { QFile::setPermissions(Folder, QFile::permissions(Folder) | QFile::WriteOwner); }
+    } writableAgain{folder};
+    if (inPlace)
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+
+    // Room for a little more than the old text, not for the new one.
+    const QByteArray error = InChildWithFileSizeLimit(
+        rlim_t(old.size() + 8), [this, &fileName] { return errorOf(&TIniPropStorage::Save, fileName); });
+    QCOMPARE(error, QStringLiteral("Could not write \"%1\": File too large").arg(fileName).toUtf8());
+    QCOMPARE(ReadAll(fileName), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("config.ini")));
+
+    // The same path without the limit: a text shorter than the file's leaves nothing of the old one behind.
+    WriteAll(fileName, "[Params]\r\nEdit_A1_Text=" + QByteArray(600, 'x') + "\r\n\r\n[Mine]\r\nkeep=1\r\n");
+    QCOMPARE(errorOf(&TIniPropStorage::Save, fileName), QByteArray("<no error>"));
+    QCOMPARE(
+        ReadAll(fileName),
+        QByteArray("[Params]\r\nEdit_A1_Text=7\r\nCheckBox_Labels_Checked=0\r\nEdit_B_Text=6\r\n"
+                   "RadioButton_CA_Checked=0\r\nRadioButton_CC_Checked=1\r\nRadioButton_Seg16_Checked=0\r\n"
+                   "RadioButton_Seg7_Checked=0\r\nRadioButton_Seg8_Checked=1\r\n\r\n[Mine]\r\nkeep=1\r\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("config.ini")));
 }
 
 QTEST_MAIN(TestPropStorage)

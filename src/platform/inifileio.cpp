@@ -1,5 +1,7 @@
 #include "platform/inifileio.h"
 
+#include "platform/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,8 @@
 
 #include <cerrno>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +24,10 @@ constexpr qint64 kSettingsFileSizeMax = 16 * 1024 * 1024;
 
 QString Quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+[[noreturn]] void FailWrite(const QString& fileName, const QString& reason) {
+    Fail(QStringLiteral("Could not write %1: %2").arg(Quoted(fileName), reason));
 }
 
 // A UTF-32 or UTF-16 file is known by its byte-order mark; everything else is read as UTF-8 or plain bytes.
@@ -143,22 +151,35 @@ void IniFileStore(const QString& fileName, const IniDocument& document) {
             directory += QLatin1Char('/');
         Fail(QStringLiteral("Could not create directory %1").arg(Quoted(directory)));
     }
+    QString error;
     const QByteArray bytes = IniFileEncode(document.Text(), document.Encoding());
     QSaveFile file(fileName);
-    // A folder that refuses new files (shared, or prepared by an administrator) has no room for the
-    // replacement; a file that is itself writable is then written in place rather than not at all.
-    file.setDirectWriteFallback(true);
-    const auto size = static_cast<qint64>(bytes.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != size)
-        Fail(QStringLiteral("Could not write %1: %2").arg(Quoted(fileName), file.errorString()));
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int reason = errno;
+        // A folder that refuses new files (shared, or prepared by an administrator) has no room for the
+        // replacement; a file that is itself writable is then written in place rather than not at all.
+        // QSaveFile's own fallback would cut the file before knowing that the new text fits.
+        if (QFileInfo(fileName).isFile() && file.error() == QFileDevice::OpenError && reason == EACCES) {
+            error = RegularFileWriteInPlace(fileName, bytes);
+            if (!error.isEmpty())
+                FailWrite(fileName, error);
+            return;
+        }
+        FailWrite(fileName, file.errorString());
+    }
+    // Written and synced through the descriptor: QSaveFile buffers what it is given, and its commit checks
+    // neither the flush of the buffer nor the sync, and a short write has no reason in its message. After
+    // the sync, closing has nothing left to report. On a failure the destructor removes the temporary file.
+    error = DescriptorWriteAndSync(file.handle(), bytes);
+    if (!error.isEmpty())
+        FailWrite(fileName, error);
     errno = 0;
     if (!file.commit()) {
         // When the new file cannot take the old one's place, QSaveFile reports "Unknown error"; the
         // system's reason says more.
         const int reason = errno;
-        Fail(QStringLiteral("Could not write %1: %2")
-                 .arg(Quoted(fileName), file.error() == QFileDevice::RenameError && reason != 0
-                                            ? qt_error_string(reason)
-                                            : file.errorString()));
+        FailWrite(fileName, file.error() == QFileDevice::RenameError && reason != 0 ? qt_error_string(reason)
+                                                                                    : file.errorString());
     }
 }

@@ -1,7 +1,7 @@
 // Settings files on disk: a whole-file read, and an atomic replace through QSaveFile so that a failed
 // write never destroys the file that was there (where the folder takes no new file, a writable file is
-// written in place). UTF-16 and UTF-32 files are decoded here and written back in their own encoding. The
-// format itself is inifile.h's.
+// written in place, its new length made sure of first). UTF-16 and UTF-32 files are decoded here and
+// written back in their own encoding. The format itself is inifile.h's.
 #pragma once
 
 #include "platform/inifile.h"
@@ -38,5 +38,5 @@ std::optional<IniFileText> IniFileDecode(const QByteArray& bytes);
 QByteArray IniFileEncode(std::string_view text, IniEncoding encoding);
 
 // Creates the file's directory with its missing parents, then replaces the file whole, in the document's
-// encoding.
+// encoding. Any failure throws and leaves the file as it was.
 void IniFileStore(const QString& fileName, const IniDocument& document);
