@@ -17,6 +17,8 @@
 #include <utility>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +116,11 @@ QByteArray InChildWithFileSizeLimit(rlim_t limit, const std::function<QByteArray
     return result;
 }
 
+bool IsOfType(const QString& fileName, mode_t type) {
+    struct stat info {};
+    return lstat(QFile::encodeName(fileName).constData(), &info) == 0 && (info.st_mode & S_IFMT) == type;
+}
+
 } // namespace
 
 class TestPropStorage : public QObject {
@@ -132,6 +139,7 @@ private Q_SLOTS:
     void saveWhereTheFolderIsReadOnly();
     void writeFailureKeepsTheFile_data();
     void writeFailureKeepsTheFile();
+    void onlyRegularFiles();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -484,6 +492,44 @@ void TestPropStorage::writeFailureKeepsTheFile() {
                    "RadioButton_CA_Checked=0\r\nRadioButton_CC_Checked=1\r\nRadioButton_Seg16_Checked=0\r\n"
                    "RadioButton_Seg7_Checked=0\r\nRadioButton_Seg8_Checked=1\r\n\r\n[Mine]\r\nkeep=1\r\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("config.ini")));
+}
+
+// Only regular files, or links to one, are read or written: a named pipe or a device is refused from its
+// type, at once, and stays what it is. The direct writes come first, so that a fault shows as a failure
+// rather than as a read that waits for the pipe's other end.
+void TestPropStorage::onlyRegularFiles() {
+    const QString pipe = path(QStringLiteral("pipe.ini"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QByteArray pipeReason = "\": it is a named pipe, not a regular file";
+    try {
+        IniFileStore(pipe, IniDocument());
+        QFAIL("no error reported");
+    } catch (const SettingsFileError& e) {
+        QCOMPARE(QByteArray(e.what()), "Could not write \"" + pipe.toUtf8() + pipeReason);
+    }
+    QCOMPARE(errorOf(&TIniPropStorage::Restore, pipe), "Could not read \"" + pipe.toUtf8() + pipeReason);
+    QCOMPARE(errorOf(&TIniPropStorage::Save, pipe), "Could not read \"" + pipe.toUtf8() + pipeReason);
+    QVERIFY(IsOfType(pipe, S_IFIFO));
+
+    // A link to a device is followed to it; the device is only looked at.
+    const QString link = path(QStringLiteral("null.ini"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), link));
+    QCOMPARE(errorOf(&TIniPropStorage::Restore, link),
+             "Could not read \"" + link.toUtf8() + "\": it is a character device, not a regular file");
+
+    // A device of one's own takes root to make.
+    const QString device = path(QStringLiteral("device.ini"));
+    if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        return;
+    const QByteArray deviceReason = "\": it is a character device, not a regular file";
+    try {
+        IniFileStore(device, IniDocument());
+        QFAIL("no error reported");
+    } catch (const SettingsFileError& e) {
+        QCOMPARE(QByteArray(e.what()), "Could not write \"" + device.toUtf8() + deviceReason);
+    }
+    QCOMPARE(errorOf(&TIniPropStorage::Save, device), "Could not read \"" + device.toUtf8() + deviceReason);
+    QVERIFY(IsOfType(device, S_IFCHR));
 }
 
 QTEST_MAIN(TestPropStorage)

@@ -120,11 +120,18 @@ QByteArray IniFileEncode(std::string_view text, IniEncoding encoding) {
 }
 
 IniDocument IniFileLoad(const QString& fileName) {
-    if (!QFileInfo::exists(fileName))
+    QString error;
+    const FileType type = FileTypeOf(fileName, &error);
+    if (type == FileType::Missing)
         return {};
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    int fd = -1;
+    if (type == FileType::Other || (fd = RegularFileOpenForReading(fileName, &error)) < 0)
+        Fail(QStringLiteral("Could not read %1: %2").arg(Quoted(fileName), error));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         Fail(QStringLiteral("Could not read %1: %2").arg(Quoted(fileName), file.errorString()));
+    }
     // A settings file is a few hundred bytes; a huge file picked by mistake must not take the memory, so
     // at most one byte more than the limit is read.
     const QByteArray bytes = file.read(kSettingsFileSizeMax + 1);
@@ -152,6 +159,9 @@ void IniFileStore(const QString& fileName, const IniDocument& document) {
         Fail(QStringLiteral("Could not create directory %1").arg(Quoted(directory)));
     }
     QString error;
+    const FileType type = FileTypeOf(fileName, &error);
+    if (type == FileType::Other)
+        FailWrite(fileName, error); // the replacement would put a file in the place of a pipe or device
     const QByteArray bytes = IniFileEncode(document.Text(), document.Encoding());
     QSaveFile file(fileName);
     errno = 0;
@@ -160,7 +170,7 @@ void IniFileStore(const QString& fileName, const IniDocument& document) {
         // A folder that refuses new files (shared, or prepared by an administrator) has no room for the
         // replacement; a file that is itself writable is then written in place rather than not at all.
         // QSaveFile's own fallback would cut the file before knowing that the new text fits.
-        if (QFileInfo(fileName).isFile() && file.error() == QFileDevice::OpenError && reason == EACCES) {
+        if (type == FileType::Regular && file.error() == QFileDevice::OpenError && reason == EACCES) {
             error = RegularFileWriteInPlace(fileName, bytes);
             if (!error.isEmpty())
                 FailWrite(fileName, error);

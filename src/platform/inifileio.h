@@ -1,7 +1,8 @@
 // Settings files on disk: a whole-file read, and an atomic replace through QSaveFile so that a failed
 // write never destroys the file that was there (where the folder takes no new file, a writable file is
-// written in place, its new length made sure of first). UTF-16 and UTF-32 files are decoded here and
-// written back in their own encoding. The format itself is inifile.h's.
+// written in place, its new length made sure of first). Only regular files are read or written (see
+// regularfile.h). UTF-16 and UTF-32 files are decoded here and written back in their own encoding. The
+// format itself is inifile.h's.
 #pragma once
 
 #include "platform/inifile.h"
@@ -21,7 +22,7 @@ public:
 };
 
 // A missing file reads as an empty document and creates nothing; one that exists but cannot be read, is
-// larger than 16 MiB or is UTF-16 or UTF-32 that does not decode, throws.
+// not a regular file, is larger than 16 MiB or is UTF-16 or UTF-32 that does not decode, throws.
 IniDocument IniFileLoad(const QString& fileName);
 
 // A settings file's bytes as the UTF-8 text that IniDocument::Parse takes, and the encoding they are in:

@@ -69,6 +69,21 @@ bool WriteRange(int fd, const QByteArray& bytes, qsizetype from, qsizetype to) {
 
 } // namespace
 
+FileType FileTypeOf(const QString& fileName, QString* reason) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0)
+        return FileType::Missing;
+    if (S_ISREG(info.st_mode))
+        return FileType::Regular;
+    *reason = ReasonOf(info.st_mode);
+    return FileType::Other;
+}
+
+int RegularFileOpenForReading(const QString& fileName, QString* error) {
+    off_t size = 0;
+    return OpenRegular(fileName, O_RDONLY, &size, error);
+}
+
 QString DescriptorWriteAndSync(int fd, const QByteArray& bytes) {
     if (!WriteRange(fd, bytes, 0, bytes.size()) || ::fsync(fd) != 0)
         return qt_error_string(errno);
