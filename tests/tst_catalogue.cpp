@@ -126,6 +126,12 @@ void TestCatalogue::poLookup_data() {
     QTest::newRow("header is no entry") << "globalstr.none"
                                         << ""
                                         << "(default)";
+    QTest::newRow("context, no msgid") << "globalstr.strcc"
+                                       << "CC"
+                                       << "GK";
+    QTest::newRow("reference, no msgid") << "globalstr.strca"
+                                         << "CA"
+                                         << "GA";
 }
 
 void TestCatalogue::poLookup() {

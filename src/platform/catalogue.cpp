@@ -6,7 +6,9 @@
 
 namespace {
 
-// try_emplace keeps the first entry for a key.
+// try_emplace keeps the first entry for a key. An empty key names nothing: the header entry, which has
+// neither an identifier nor a msgid, so gets no key at all, while an entry with an identifier and an
+// empty msgid is still found by its identifier.
 void indexAdd(std::map<std::string, std::size_t, std::less<>>& index, std::string key, std::size_t row) {
     if (!key.empty())
         index.try_emplace(std::move(key), row);
@@ -18,9 +20,6 @@ Catalogue::Catalogue(CatalogueFormat format, std::vector<CatalogueEntry> entries
     : format_(format), entries_(std::move(entries)) {
     for (std::size_t row = 0; row < entries_.size(); ++row) {
         const CatalogueEntry& entry = entries_[row];
-        // The header entry (empty msgid) translates nothing.
-        if (entry.original.empty())
-            continue;
         if (format_ == CatalogueFormat::Po) {
             indexAdd(byIdentifier_, AsciiLower(entry.context), row);
             for (const std::string& reference : entry.references)
