@@ -16,8 +16,10 @@ for fuzzer in build/fuzz/tests/fuzz/fuzz_*; do
     [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
     echo "== $name for ${seconds}s"
     log=$work.log
+    # A sanitizer report fails the run even if something let the fuzzer carry on after it.
     if ! "$fuzzer" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$work/" "$work" >"$log" 2>&1; then
+        -artifact_prefix="$work/" "$work" >"$log" 2>&1 || grep -q "runtime error:" "$log"; then
+        grep -m 5 "runtime error:" "$log" || true
         tail -n 60 "$log"
         echo "$name FAILED"
         exit 1
