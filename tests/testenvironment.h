@@ -3,8 +3,9 @@
 // catalogue and its reading direction from it; so the locale is pinned before the application object
 // exists, and a binary run from an IDE or a shell under a desktop's locale (Arabic, Hebrew, Korean, or
 // English with a LANGUAGE list) gives the result that ctest gives. testenvironment.cpp, which the CMake
-// function that adds a test links into every test binary, pins it before main; a binary that needs another
-// locale pins that one first thing in its own main.
+// function that adds a test links into every test binary, pins it before main and before the static
+// objects of the test's own files, since Qt keeps the system locale that it reads first; a binary that
+// needs another locale pins that one first thing in its own main, before anything reads the locale.
 #pragma once
 
 #include <QByteArray>
