@@ -55,6 +55,61 @@ const QChar MenuRedo = u'\x0e';
 // A zero-width non-joiner, typed as a Persian keyboard layout types it: Ctrl+Shift+Space.
 const QChar NonJoiner = u'\u200c';
 
+// Keys typed with modifiers that leave their text to QLineEdit to insert: with Ctrl, a keypad key has its
+// text, as X11 gives it.
+struct ModifiedKey {
+    QChar script; // what stands for the key in the typing table's scripts
+    QChar text;
+    Qt::KeyboardModifiers modifiers;
+};
+constexpr Qt::KeyboardModifiers CtrlKeypad = Qt::ControlModifier | Qt::KeypadModifier;
+const ModifiedKey ModifiedKeys[] = {
+    {u'\ue000', u'-', CtrlKeypad},
+    {u'\ue001', u'+', CtrlKeypad},
+    {u'\ue002', u'+', CtrlKeypad | Qt::ShiftModifier},
+    {u'\ue003', u'*', CtrlKeypad},
+    {u'\ue004', u'/', CtrlKeypad},
+    {u'\ue005', u'.', CtrlKeypad},
+    {u'\ue006', u'1', CtrlKeypad},
+};
+const QChar CtrlKpSubtract = ModifiedKeys[0].script;
+const QChar CtrlKpAdd = ModifiedKeys[1].script;
+const QChar CtrlShiftKpAdd = ModifiedKeys[2].script;
+const QChar CtrlKpMultiply = ModifiedKeys[3].script;
+const QChar CtrlKpDivide = ModifiedKeys[4].script;
+const QChar CtrlKpDecimal = ModifiedKeys[5].script;
+const QChar CtrlKp1 = ModifiedKeys[6].script;
+
+// The modifiers that the random walk types with: AltGr comes as a group switch from X11 and as Ctrl+Alt
+// from other systems. Those that the keypad needs come last, as the walk types letters with the others.
+const Qt::KeyboardModifiers TypingModifiers[] = {
+    Qt::NoModifier,
+    Qt::AltModifier,
+    Qt::GroupSwitchModifier,
+    Qt::ControlModifier | Qt::AltModifier,
+    Qt::KeypadModifier,
+    CtrlKeypad,
+    CtrlKeypad | Qt::ShiftModifier,
+};
+constexpr int LetterModifierCount = 4;
+
+QString ModifierNames(Qt::KeyboardModifiers modifiers) {
+    QString names;
+    for (const auto& [modifier, name] : {std::pair{Qt::ControlModifier, "Ctrl+"},
+                                         {Qt::ShiftModifier, "Shift+"},
+                                         {Qt::AltModifier, "Alt+"},
+                                         {Qt::GroupSwitchModifier, "AltGr+"},
+                                         {Qt::KeypadModifier, "keypad "}})
+        if (modifiers.testFlag(modifier))
+            names += QLatin1String(name);
+    return names;
+}
+
+// Qt's key codes of printable ASCII characters are those of their capitals.
+void TypeWith(QLineEdit* edit, QChar text, Qt::KeyboardModifiers modifiers) {
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(text.toUpper().unicode()), text, modifiers);
+}
+
 // The keys above as the random walk prints them.
 const std::pair<QChar, const char*> KeyNames[] = {
     {Home, "Home"},
@@ -142,6 +197,10 @@ void Act(QLineEdit* edit, QChar key) {
         MenuChoose(edit, "&Redo");
     else if (key == NonJoiner)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Space, key, Qt::ControlModifier | Qt::ShiftModifier);
+    else if (const auto modified = std::find_if(std::begin(ModifiedKeys), std::end(ModifiedKeys),
+                                                [key](const ModifiedKey& m) { return m.script == key; });
+             modified != std::end(ModifiedKeys))
+        TypeWith(edit, modified->text, modified->modifiers);
     else
         QTest::keyClicks(edit, QString(key));
 }
@@ -227,6 +286,13 @@ void TestViewPins::typing_data() {
     QTest::newRow("redone digit, then BackSpace") << "a😀"   << firstRedone + Backspace << ""   << "😀";
     QTest::newRow("redone deletion, a digit")     << "7"     << deletionRedone + "5"   << "ab"  << "5";
     QTest::newRow("zero-width non-joiner")        << "7"     << keys(End, NonJoiner)   << ""    << "7";
+    QTest::newRow("Ctrl+KP_Subtract")             << ""      << keys(CtrlKpSubtract, "1")    << ""  << "1";
+    QTest::newRow("Ctrl+KP_Add")                  << ""      << keys(CtrlKpAdd, "1")         << ""  << "1";
+    QTest::newRow("Ctrl+Shift+KP_Add")            << ""      << keys(CtrlShiftKpAdd, "1")    << ""  << "1";
+    QTest::newRow("Ctrl+KP_Multiply")             << ""      << keys(CtrlKpMultiply, "1")    << ""  << "1";
+    QTest::newRow("Ctrl+KP_Divide")               << ""      << keys(CtrlKpDivide, "1")      << ""  << "1";
+    QTest::newRow("Ctrl+KP_Decimal")              << ""      << keys(CtrlKpDecimal, "1")     << ""  << "1";
+    QTest::newRow("Ctrl+KP_1 after a digit")      << "5"     << keys(End, CtrlKp1, CtrlKp1)  << ""  << "51";
     // clang-format on
 }
 
@@ -263,8 +329,8 @@ bool Subsequence(const QString& text, const QString& whole) {
     return true;
 }
 
-// What is wrong with `edit`, empty when nothing is. Letters typed by the walk are "x", "y" and "z", which
-// no paste and no settings text holds; `fromFile` is the text that a settings file set last.
+// What is wrong with `edit`, empty when nothing is. The walk types "x", "y", "z", "+", "*", "/" and ".",
+// which no paste and no settings text holds; `fromFile` is the text that a settings file set last.
 QString Unsoundness(const QLineEdit* edit, const QString& fromFile) {
     const QString text = edit->text();
     const auto whole = [&text](int at) {
@@ -272,7 +338,7 @@ QString Unsoundness(const QLineEdit* edit, const QString& fromFile) {
     };
     if (!text.isValidUtf16())
         return "half a character";
-    for (QChar typed : {u'x', u'y', u'z', u'\u200c'})
+    for (QChar typed : {u'x', u'y', u'z', u'\u200c', u'+', u'*', u'/', u'.'})
         if (text.contains(typed))
             return "a typed character that is not a digit";
     if (text.toUcs4().size() > 2 && !Subsequence(text, fromFile))
@@ -291,8 +357,9 @@ QString Unsoundness(const QLineEdit* edit, const QString& fromFile) {
 
 } // namespace
 
-// Whatever the user does, with keys, the menu or a drop, and whatever a settings file sets, the field stays
-// sound after each step. A seeded walk of random steps; a failure names the seed and the steps.
+// Whatever the user does, with keys (also with Ctrl on the keypad, with Alt and with AltGr), the menu or a
+// drop, and whatever a settings file sets, the field stays sound after each step. A seeded walk of random
+// steps; a failure names the seed and the steps.
 void TestViewPins::randomWalkStaysSound() {
     constexpr quint32 seed = 19;
     constexpr int steps = 3000;
@@ -300,7 +367,7 @@ void TestViewPins::randomWalkStaysSound() {
     QRandomGenerator random(seed);
     const QStringList clipboardTexts = {"", "4", "12", "345", "-1", "ab", "😀", "😁a", "🈀2", "a😀b", "😀😀😀"};
     const QStringList fileTexts = {"", "7", "12345", "a😀", "😀😀😀😀", "😀🈀"};
-    const QString typed = "0123456789xyz";
+    const QString typed = "0123456789xyz+-*/.";
     ViewFixture f;
     QLineEdit* a1 = f.edit("A1");
     QString fromFile = a1->text();
@@ -323,8 +390,10 @@ void TestViewPins::randomWalkStaysSound() {
             a1->setText(fromFile);
         } else {
             const QChar key = typed[random.bounded(typed.size())];
-            done << QString("\"%1\"").arg(key);
-            Act(a1, key);
+            const Qt::KeyboardModifiers modifiers = TypingModifiers[random.bounded(
+                key.isLetter() ? LetterModifierCount : int(std::size(TypingModifiers)))];
+            done << QString("%1\"%2\"").arg(ModifierNames(modifiers), key);
+            TypeWith(a1, key, modifiers);
         }
         if (QTest::currentTestFailed())
             return;

@@ -67,16 +67,12 @@ bool UndoesOrRedoes(const QKeyEvent* key) {
     return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
 }
 
-// A key that types its text, as opposed to one of the edit's commands: paste, undo, redo or any other
-// Ctrl key (with or without Shift). QLineEdit types a formatting character (a zero-width joiner or
-// non-joiner) whatever the modifiers, as keyboard layouts put them on Ctrl+Shift keys.
+// Whether a key counts as typing. Paste, undo and redo are the only keys that add text other than their
+// own; any other key adds nothing or has QLineEdit insert its text. Which modifiers let QLineEdit insert
+// the text is Qt's to decide (it does with Ctrl and a keypad key, and for a formatting character typed
+// with Ctrl+Shift), so the modifiers are not looked at here.
 bool Types(const QKeyEvent* key) {
-    if (key->matches(QKeySequence::Paste) || UndoesOrRedoes(key))
-        return false;
-    if (!key->text().isEmpty() && key->text().front().category() == QChar::Other_Format)
-        return true;
-    const Qt::KeyboardModifiers command = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    return command != Qt::ControlModifier;
+    return !key->matches(QKeySequence::Paste) && !UndoesOrRedoes(key);
 }
 
 } // namespace
