@@ -17,6 +17,8 @@ private Q_SLOTS:
     void typing_data();
     void typing();
     void randomWalkStaysSound();
+    void dropsFromAnotherProgram_data();
+    void dropsFromAnotherProgram();
     void pastedMinusOneIsNoPin();
     void programTextIsNotLimited();
     void enabledFieldsFollowType_data();
@@ -405,6 +407,47 @@ void TestViewPins::randomWalkStaysSound() {
                                  .arg(seed)
                                  .arg(done.join(", "))));
     }
+}
+
+// A drag from another program, with Shift for a move. The source deletes all it dragged when told of a
+// move, so only a drop taken whole may be one: a cut drop is a copy, and one that adds nothing is refused.
+void TestViewPins::dropsFromAnotherProgram_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<int>("possible"); // the actions that the source allows
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("answer"); // what the source is told; IgnoreAction for a refused drop
+    const int copyOrMove = Qt::CopyAction | Qt::MoveAction;
+    // clang-format off
+    QTest::newRow("taken whole")          << ""   << "12"    << copyOrMove        << "12" << int(Qt::MoveAction);
+    QTest::newRow("cut")                  << ""   << "12345" << copyOrMove        << "12" << int(Qt::CopyAction);
+    QTest::newRow("nothing fits")         << "12" << "abc"   << copyOrMove        << "12" << int(Qt::IgnoreAction);
+    QTest::newRow("cut, no copy allowed") << ""   << "12345" << int(Qt::MoveAction) << ""  << int(Qt::IgnoreAction);
+    QTest::newRow("cut copy")             << "5"  << "-x9"   << int(Qt::CopyAction) << "5-" << int(Qt::CopyAction);
+    // clang-format on
+}
+
+void TestViewPins::dropsFromAnotherProgram() {
+    QFETCH(QString, before);
+    QFETCH(QString, dragged);
+    QFETCH(int, possible);
+    QFETCH(QString, shown);
+    QFETCH(int, answer);
+    ViewFixture f;
+    QLineEdit* a1 = f.edit("A1");
+    a1->setText(before);
+    QMimeData text;
+    text.setText(dragged);
+    const QPoint at(a1->width() - 1, a1->height() / 2);
+    const Qt::DropActions actions(possible);
+    QDragEnterEvent enter(at, actions, &text, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(a1, &enter);
+    QDropEvent drop(at, actions, &text, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(a1, &drop);
+    QCOMPARE(a1->text(), shown);
+    QCOMPARE(drop.isAccepted(), answer != Qt::IgnoreAction);
+    if (drop.isAccepted())
+        QCOMPARE(int(drop.dropAction()), answer);
 }
 
 // A pasted "-1" is no pin: the check does not flag it, and the row's pin becomes -1.

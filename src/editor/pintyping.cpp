@@ -158,15 +158,21 @@ bool PinTypingValidator::PasteCut(const QString& text) {
 }
 
 // A drop adds its text where it lands, beside the whole text. Its data cannot be changed, so a text that
-// does not fit is dropped again as a cut copy, the way a window hands a drop on to its widget.
+// does not fit is dropped again as a cut copy, the way a window hands a drop on to its widget. A source
+// told of a move deletes all it dragged, so a cut drop is answered as a copy, and refused where the source
+// allows no copy; a drop that adds nothing is refused.
 bool PinTypingValidator::DropCut(QDropEvent* drop) {
     const QString text = drop->mimeData()->text();
     const qsizetype fits = FittingUnits(text, CharacterCount(edit_->text()));
     if (edit_->isReadOnly() || fits == text.size())
         return false;
+    if (fits == 0 || !drop->possibleActions().testFlag(Qt::CopyAction)) {
+        drop->ignore();
+        return true;
+    }
     QMimeData cut;
     cut.setText(text.first(fits));
-    QDropEvent copy(drop->position(), drop->possibleActions(), &cut, drop->buttons(), drop->modifiers());
+    QDropEvent copy(drop->position(), Qt::CopyAction, &cut, drop->buttons(), drop->modifiers());
     QCoreApplication::sendEvent(edit_, &copy);
     drop->setAccepted(copy.isAccepted());
     drop->setDropAction(copy.dropAction());
