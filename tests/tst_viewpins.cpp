@@ -411,19 +411,22 @@ void TestViewPins::randomWalkStaysSound() {
 
 // A drag from another program, with Shift for a move. The source deletes all it dragged when told of a
 // move, so only a drop taken whole may be one: a cut drop is a copy, and one that adds nothing is refused.
+// Sources go by the answer to the drag as it moves, so that answer is the same as the drop's.
 void TestViewPins::dropsFromAnotherProgram_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("dragged");
     QTest::addColumn<int>("possible"); // the actions that the source allows
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("answer"); // what the source is told; IgnoreAction for a refused drop
-    const int copyOrMove = Qt::CopyAction | Qt::MoveAction;
+    QTest::addColumn<int>("answered"); // what the source is told; IgnoreAction for a refused drag
+    const int copy = Qt::CopyAction;
+    const int move = Qt::MoveAction;
+    const int refused = Qt::IgnoreAction;
     // clang-format off
-    QTest::newRow("taken whole")          << ""   << "12"    << copyOrMove        << "12" << int(Qt::MoveAction);
-    QTest::newRow("cut")                  << ""   << "12345" << copyOrMove        << "12" << int(Qt::CopyAction);
-    QTest::newRow("nothing fits")         << "12" << "abc"   << copyOrMove        << "12" << int(Qt::IgnoreAction);
-    QTest::newRow("cut, no copy allowed") << ""   << "12345" << int(Qt::MoveAction) << ""  << int(Qt::IgnoreAction);
-    QTest::newRow("cut copy")             << "5"  << "-x9"   << int(Qt::CopyAction) << "5-" << int(Qt::CopyAction);
+    QTest::newRow("taken whole")          << ""   << "12"    << (copy | move) << "12" << move;
+    QTest::newRow("cut")                  << ""   << "12345" << (copy | move) << "12" << copy;
+    QTest::newRow("nothing fits")         << "12" << "abc"   << (copy | move) << "12" << refused;
+    QTest::newRow("cut, no copy allowed") << ""   << "12345" << move          << ""   << refused;
+    QTest::newRow("cut copy")             << "5"  << "-x9"   << copy          << "5-" << copy;
     // clang-format on
 }
 
@@ -432,7 +435,7 @@ void TestViewPins::dropsFromAnotherProgram() {
     QFETCH(QString, dragged);
     QFETCH(int, possible);
     QFETCH(QString, shown);
-    QFETCH(int, answer);
+    QFETCH(int, answered);
     ViewFixture f;
     QLineEdit* a1 = f.edit("A1");
     a1->setText(before);
@@ -440,14 +443,19 @@ void TestViewPins::dropsFromAnotherProgram() {
     text.setText(dragged);
     const QPoint at(a1->width() - 1, a1->height() / 2);
     const Qt::DropActions actions(possible);
+    const auto answer = [](const QDropEvent& event) {
+        return int(event.isAccepted() ? event.dropAction() : Qt::IgnoreAction);
+    };
     QDragEnterEvent enter(at, actions, &text, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(a1, &enter);
+    QCOMPARE(answer(enter), answered);
+    QDragMoveEvent move(at - QPoint(1, 0), actions, &text, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(a1, &move);
+    QCOMPARE(answer(move), answered);
     QDropEvent drop(at, actions, &text, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(a1, &drop);
+    QCOMPARE(answer(drop), answered);
     QCOMPARE(a1->text(), shown);
-    QCOMPARE(drop.isAccepted(), answer != Qt::IgnoreAction);
-    if (drop.isAccepted())
-        QCOMPARE(int(drop.dropAction()), answer);
 }
 
 // A pasted "-1" is no pin: the check does not flag it, and the row's pin becomes -1.

@@ -63,6 +63,17 @@ Change ChangeOf(QStringView before, QStringView after, qsizetype cursor) {
     return {head, tail};
 }
 
+// The UTF-16 length of the part of a dragged text that a drop on `edit` adds, or -1 when it adds the whole
+// text and QLineEdit answers the drag itself. A source told of a move deletes all it dragged, so a text cut
+// to fit can only be dropped as a copy; where the source allows no copy it adds nothing.
+qsizetype DropPart(const QLineEdit* edit, const QDropEvent* drag) {
+    const QString text = drag->mimeData()->text();
+    const qsizetype fits = FittingUnits(text, CharacterCount(edit->text()));
+    if (edit->isReadOnly() || fits == text.size())
+        return -1;
+    return drag->possibleActions().testFlag(Qt::CopyAction) ? fits : 0;
+}
+
 bool UndoesOrRedoes(const QKeyEvent* key) {
     return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
 }
@@ -133,6 +144,9 @@ bool PinTypingValidator::eventFilter(QObject*, QEvent* event) {
             return true;
         }
         break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        return DragAnswer(static_cast<QDragMoveEvent*>(event));
     case QEvent::Drop:
         typing_ = false;
         return DropCut(static_cast<QDropEvent*>(event));
@@ -157,21 +171,36 @@ bool PinTypingValidator::PasteCut(const QString& text) {
     return true;
 }
 
-// A drop adds its text where it lands, beside the whole text. Its data cannot be changed, so a text that
-// does not fit is dropped again as a cut copy, the way a window hands a drop on to its widget. A source
-// told of a move deletes all it dragged, so a cut drop is answered as a copy, and refused where the source
-// allows no copy; a drop that adds nothing is refused.
-bool PinTypingValidator::DropCut(QDropEvent* drop) {
-    const QString text = drop->mimeData()->text();
-    const qsizetype fits = FittingUnits(text, CharacterCount(edit_->text()));
-    if (edit_->isReadOnly() || fits == text.size())
+// While a drag moves over the field, its source is told what a drop would do, and sources go by that
+// answer: a drag whose drop adds nothing is refused, and one whose drop is cut is offered a copy.
+bool PinTypingValidator::DragAnswer(QDragMoveEvent* drag) {
+    const qsizetype part = DropPart(edit_, drag);
+    if (part < 0)
         return false;
-    if (fits == 0 || !drop->possibleActions().testFlag(Qt::CopyAction)) {
+    if (part == 0) {
+        drag->ignore();
+        return true;
+    }
+    // Straight to QLineEdit, which shows where the drop goes and accepts the proposed action.
+    static_cast<QObject*>(edit_)->event(drag);
+    if (drag->isAccepted())
+        drag->setDropAction(Qt::CopyAction);
+    return true;
+}
+
+// A drop adds its text where it lands, beside the whole text. Its data cannot be changed, so a text that
+// does not fit is dropped again as a cut copy, the way a window hands a drop on to its widget; a drop that
+// adds nothing is refused.
+bool PinTypingValidator::DropCut(QDropEvent* drop) {
+    const qsizetype part = DropPart(edit_, drop);
+    if (part < 0)
+        return false;
+    if (part == 0) {
         drop->ignore();
         return true;
     }
     QMimeData cut;
-    cut.setText(text.first(fits));
+    cut.setText(drop->mimeData()->text().first(part));
     QDropEvent copy(drop->position(), Qt::CopyAction, &cut, drop->buttons(), drop->modifiers());
     QCoreApplication::sendEvent(edit_, &copy);
     drop->setAccepted(copy.isAccepted());
