@@ -78,10 +78,10 @@ bool UndoesOrRedoes(const QKeyEvent* key) {
     return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
 }
 
-// Whether a key counts as typing. Paste, undo and redo are the only keys that add text other than their
-// own; any other key adds nothing or has QLineEdit insert its text. Which modifiers let QLineEdit insert
-// the text is Qt's to decide (it does with Ctrl and a keypad key, and for a formatting character typed
-// with Ctrl+Shift), so the modifiers are not looked at here.
+// Whether a key counts as typing. Of QLineEdit's key commands only paste, undo and redo add text; any
+// other key adds nothing or has QLineEdit insert the key's own text. Which modifiers let QLineEdit insert
+// it is Qt's to decide (it does with Ctrl and a keypad key, and for a formatting character typed with
+// Ctrl+Shift), so the modifiers are not looked at here.
 bool Types(const QKeyEvent* key) {
     return !key->matches(QKeySequence::Paste) && !UndoesOrRedoes(key);
 }

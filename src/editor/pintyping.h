@@ -1,10 +1,10 @@
 // What the user may do to a pin field. Typing adds digits only, and only while the text stays at two
 // characters or fewer. Any other change that adds text (a paste, a drop, an undo or a redo) may add any
 // characters, but only as many as fit in two characters, as a maximum length limits a paste. Every key
-// other than paste, undo and redo types, whatever its modifiers. A drag whose drop is cut to fit is
-// answered as a copy, as it moves and when it drops, so that its source deletes nothing that the field did
-// not take; a drag whose drop adds nothing is refused.
-// Taking characters away is always allowed. A text that the program or a settings file sets is not judged.
+// other than paste, undo and redo types, whatever its modifiers. Taking characters away is always allowed.
+// A text that the program or a settings file sets is not judged.
+// A drag whose drop is cut to fit is answered as a copy, as it moves and when it drops, so that its source
+// deletes nothing that the field did not take; a drag whose drop adds nothing is refused.
 // A character is a Unicode code point: an emoji counts as one, and no change keeps half of one.
 //
 // Each change is judged against the text before it, whatever text a settings file put there. QLineEdit
