@@ -116,6 +116,16 @@ QByteArray InChildWithFileSizeLimit(rlim_t limit, const std::function<QByteArray
     return result;
 }
 
+// The message of a failed direct write of an empty document to `fileName`, or "<no error>".
+QByteArray StoreErrorOf(const QString& fileName) {
+    try {
+        IniFileStore(fileName, IniDocument());
+    } catch (const SettingsFileError& e) {
+        return e.what();
+    }
+    return "<no error>";
+}
+
 bool IsOfType(const QString& fileName, mode_t type) {
     struct stat info {};
     return lstat(QFile::encodeName(fileName).constData(), &info) == 0 && (info.st_mode & S_IFMT) == type;
@@ -501,12 +511,7 @@ void TestPropStorage::onlyRegularFiles() {
     const QString pipe = path(QStringLiteral("pipe.ini"));
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QByteArray pipeReason = "\": it is a named pipe, not a regular file";
-    try {
-        IniFileStore(pipe, IniDocument());
-        QFAIL("no error reported");
-    } catch (const SettingsFileError& e) {
-        QCOMPARE(QByteArray(e.what()), "Could not write \"" + pipe.toUtf8() + pipeReason);
-    }
+    QCOMPARE(StoreErrorOf(pipe), "Could not write \"" + pipe.toUtf8() + pipeReason);
     QCOMPARE(errorOf(&TIniPropStorage::Restore, pipe), "Could not read \"" + pipe.toUtf8() + pipeReason);
     QCOMPARE(errorOf(&TIniPropStorage::Save, pipe), "Could not read \"" + pipe.toUtf8() + pipeReason);
     QVERIFY(IsOfType(pipe, S_IFIFO));
@@ -522,12 +527,7 @@ void TestPropStorage::onlyRegularFiles() {
     if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
         return;
     const QByteArray deviceReason = "\": it is a character device, not a regular file";
-    try {
-        IniFileStore(device, IniDocument());
-        QFAIL("no error reported");
-    } catch (const SettingsFileError& e) {
-        QCOMPARE(QByteArray(e.what()), "Could not write \"" + device.toUtf8() + deviceReason);
-    }
+    QCOMPARE(StoreErrorOf(device), "Could not write \"" + device.toUtf8() + deviceReason);
     QCOMPARE(errorOf(&TIniPropStorage::Save, device), "Could not read \"" + device.toUtf8() + deviceReason);
     QVERIFY(IsOfType(device, S_IFCHR));
 }
